@@ -1,0 +1,48 @@
+#include "export/Submission.h"
+
+namespace trivane {
+
+namespace {
+
+const std::string kFileHeading = "Stryktipset";
+
+} // namespace
+
+std::string submissionLine(const Coupon& coupon)
+{
+    const int rows = rowCount(coupon);
+    std::string line = rows == 1 ? "E" : "M" + std::to_string(rows);
+    for (const SignCell& cell : coupon) {
+        line += "," + cell.token();
+    }
+    return line;
+}
+
+SubmissionFiles submissionFiles(const CouponMatrix& coupons)
+{
+    SubmissionFiles files;
+    files.mLines.push_back(kFileHeading);
+    for (const Coupon& coupon : coupons) {
+        if (rowCount(coupon) == 1) {
+            if (files.eLines.empty()) {
+                files.eLines.push_back(kFileHeading);
+            }
+            files.eLines.push_back(submissionLine(coupon));
+        } else {
+            files.mLines.push_back(submissionLine(coupon));
+        }
+    }
+    return files;
+}
+
+std::string mFileName(const LocalDateTime& when)
+{
+    return "Trivane-SvSpM-" + dateStamp(when) + ".txt";
+}
+
+std::string eFileName(const LocalDateTime& when)
+{
+    return "Trivane-SvSpE" + dateStamp(when) + ".txt";
+}
+
+} // namespace trivane

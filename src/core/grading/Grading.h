@@ -1,0 +1,46 @@
+#pragma once
+
+#include "system/CouponGenerator.h"
+
+#include <array>
+#include <optional>
+
+namespace trivane {
+
+// The correct outcome of the 13 matches.
+using ResultRow = std::array<Sign, kMatchCount>;
+using CorrectCounts = std::array<int, kCouponCount>;
+
+// A result slider stands at 0, 1 or 2 for "1", "X" or "2".
+inline constexpr int kResultSliderMinimum = 0;
+inline constexpr int kResultSliderMaximum = 2;
+std::optional<Sign> resultSignForSliderValue(int value);
+
+// Per coupon, the matches whose cell holds the result sign: the best row the coupon covers.
+CorrectCounts correctCounts(const CouponMatrix& coupons, const ResultRow& result);
+
+struct Rgb {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    bool operator==(const Rgb&) const = default;
+};
+
+// The colour a coupon list takes for its count: 10 to 13 are coloured, the rest are not.
+std::optional<Rgb> gradeColour(int correctCount);
+
+// The single rows of all coupons together.
+long long totalRowCount(const CouponMatrix& coupons);
+
+// How many of all the single rows have exactly 13, 12, 11 and 10 right: the prize classes.
+struct WinningRows {
+    long long thirteen = 0;
+    long long twelve = 0;
+    long long eleven = 0;
+    long long ten = 0;
+    bool operator==(const WinningRows&) const = default;
+};
+
+WinningRows winningRows(const CouponMatrix& coupons, const ResultRow& result);
+
+} // namespace trivane

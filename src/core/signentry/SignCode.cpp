@@ -1,0 +1,38 @@
+#include "signentry/SignCode.h"
+
+namespace trivane {
+
+std::string SignCode::text() const
+{
+    return (kind == MatchKind::Secure ? "S" : "U") + cell.text();
+}
+
+std::optional<SignCode> SignCode::fromText(std::string_view text)
+{
+    if (text.size() != 4 || (text[0] != 'S' && text[0] != 'U')) {
+        return std::nullopt;
+    }
+    const auto parsed = SignCell::fromText(text.substr(1));
+    if (!parsed) {
+        return std::nullopt;
+    }
+    const MatchKind kind = text[0] == 'S' ? MatchKind::Secure : MatchKind::U;
+    // A U-match has exactly one U-sign.
+    if (kind == MatchKind::U && parsed->signCount() != 1) {
+        return std::nullopt;
+    }
+    return SignCode{kind, *parsed};
+}
+
+std::optional<SignCode> signCodeForSliderValue(int value)
+{
+    static constexpr std::array<std::string_view, 10> codes = {
+        "U1  ", "U X ", "U  2", "S1  ", "S X ", "S  2", "S1X ", "S1 2", "S X2", "S1X2",
+    };
+    if (value < kSignSliderMinimum || value > kSignSliderMaximum) {
+        return std::nullopt;
+    }
+    return SignCode::fromText(codes[static_cast<std::size_t>(value - kSignSliderMinimum)]);
+}
+
+} // namespace trivane

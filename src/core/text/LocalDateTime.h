@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace trivane {
+
+// A reading of the local clock; the window reads it, the core only formats it.
+struct LocalDateTime {
+    int year = 2000;
+    int month = 1; // 1..12
+    int day = 1;   // 1..31
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+
+// yymmdd, as the file names carry it: 11 March 2016 is "160311".
+std::string dateStamp(const LocalDateTime& when);
+
+} // namespace trivane

@@ -1,0 +1,162 @@
+#include "grading/Grading.h"
+#include "Fixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace trivane {
+namespace {
+
+ResultRow resultFrom(std::string_view signs)
+{
+    ResultRow row{};
+    for (std::size_t m = 0; m < row.size(); ++m) {
+        row[m] = *signFromChar(signs[m]);
+    }
+    return row;
+}
+
+Coupon couponFrom(const std::array<std::string_view, kMatchCount>& cells)
+{
+    Coupon coupon;
+    for (std::size_t m = 0; m < coupon.size(); ++m) {
+        coupon[m] = *SignCell::fromText(cells[m]);
+    }
+    return coupon;
+}
+
+int countOf(const Coupon& coupon, const ResultRow& result)
+{
+    CouponMatrix matrix{};
+    matrix[0] = coupon;
+    return correctCounts(matrix, result)[0];
+}
+
+const Coupon kSingle = couponFrom(
+    {"1  ", "1  ", "1  ", "1  ", "1  ", " X ", "  2", "1  ", "1  ", "1  ", " X ", "1  ", "1  "});
+const Coupon kSystem = couponFrom(
+    {"1  ", "1  ", "1  ", "1  ", " X2", "1  ", "1  ", "1  ", " X2", "1  ", " X2", "1  ", "1  "});
+
+struct GradeRow {
+    const char* name;
+    const Coupon* coupon;
+    const char* result;
+    int count;
+};
+
+class GradingExamples : public ::testing::TestWithParam<GradeRow> {};
+
+TEST_P(GradingExamples, countsMatchesWhoseCellHoldsTheResult)
+{
+    const GradeRow& row = GetParam();
+    EXPECT_EQ(countOf(*row.coupon, resultFrom(row.result)), row.count);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Coupons, GradingExamples,
+    ::testing::Values(GradeRow{"singleAllRight", &kSingle, "11111X2111X11", 13},
+                      GradeRow{"singleOneWrong", &kSingle, "1111112111X11", 12},
+                      GradeRow{"singleAllWrong", &kSingle, "XXXXX21XXX2XX", 0},
+                      GradeRow{"systemHedgesScoreEitherSign", &kSystem, "1111X1122X111", 10},
+                      GradeRow{"systemHedgeMissesItsThirdSign", &kSystem, "1111111111111", 10},
+                      GradeRow{"untouchedResultRowIsAllOnes", &kSingle, "1111111111111", 10}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(Grading, fullHedgeScoresForAnyResult)
+{
+    Coupon coupon = kSingle;
+    coupon[0] = *SignCell::fromText("1X2");
+    for (const char* result : {"1111111111111", "X111111111111", "2111111111111"}) {
+        EXPECT_EQ(countOf(coupon, resultFrom(result)), 10) << result;
+    }
+}
+
+TEST(Grading, changingOneResultMovesACountByAtMostOne)
+{
+    const auto system = generateSystem(test::mixedExampleCodes());
+    const ResultRow before = resultFrom("1X22XX11X2XX1");
+    ResultRow after = before;
+    after[1] = Sign::One;
+    const auto countsBefore = correctCounts(system.coupons, before);
+    const auto countsAfter = correctCounts(system.coupons, after);
+    for (std::size_t c = 0; c < kCouponCount; ++c) {
+        const SignCell cellOfMatch2 = system.coupons[c][1];
+        const int expectedChange =
+            (cellOfMatch2.covers(Sign::One) ? 1 : 0) - (cellOfMatch2.covers(Sign::X) ? 1 : 0);
+        EXPECT_EQ(countsAfter[c] - countsBefore[c], expectedChange) << "coupon " << c + 1;
+    }
+}
+
+TEST(Grading, coloursOfTheCounts)
+{
+    EXPECT_EQ(gradeColour(13), (Rgb{255, 0, 0}));
+    EXPECT_EQ(gradeColour(12), (Rgb{255, 255, 0}));
+    EXPECT_EQ(gradeColour(11), (Rgb{128, 255, 128}));
+    EXPECT_EQ(gradeColour(10), (Rgb{128, 255, 255}));
+    for (int count = 0; count <= 9; ++count) {
+        EXPECT_FALSE(gradeColour(count)) << count;
+    }
+}
+
+TEST(Grading, resultSliderValues)
+{
+    EXPECT_EQ(resultSignForSliderValue(0), Sign::One);
+    EXPECT_EQ(resultSignForSliderValue(1), Sign::X);
+    EXPECT_EQ(resultSignForSliderValue(2), Sign::Two);
+    EXPECT_FALSE(resultSignForSliderValue(3));
+    EXPECT_FALSE(resultSignForSliderValue(-1));
+}
+
+struct RowCostRow {
+    const char* name;
+    std::array<std::string_view, 4> secure;
+    long long rows;
+};
+
+class RowsAndCost : public ::testing::TestWithParam<RowCostRow> {};
+
+TEST_P(RowsAndCost, secureHedgesMultiplyTheEightyRows)
+{
+    auto codes = test::startUpCodes();
+    for (std::size_t m = 0; m < 4; ++m) {
+        codes[m] = *SignCode::fromText(GetParam().secure[m]);
+    }
+    EXPECT_EQ(totalRowCount(generateSystem(codes).coupons), GetParam().rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hedges, RowsAndCost,
+    ::testing::Values(RowCostRow{"singles", {"S1  ", "S X ", "S  2", "S1  "}, 80},
+                      RowCostRow{"oneHalfHedge", {"S1X ", "S1  ", "S1  ", "S1  "}, 160},
+                      RowCostRow{"oneFullHedge", {"S1  ", "S1X2", "S1  ", "S1  "}, 240},
+                      RowCostRow{"halfAndFull", {"S1 2", "S1  ", "S1X2", "S1  "}, 480},
+                      RowCostRow{"allFull", {"S1X2", "S1X2", "S1X2", "S1X2"}, 6480}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(WinningRows, mixedExampleCountsRowsByExpansion)
+{
+    // 480 rows; with every result in a coupon-1 row the best row has 13 right.
+    const auto system = generateSystem(test::mixedExampleCodes());
+    EXPECT_EQ(totalRowCount(system.coupons), 480);
+    const ResultRow result = resultFrom("11X211XX22XX1");
+    const WinningRows rows = winningRows(system.coupons, result);
+    EXPECT_EQ(rows.thirteen, 1);
+    EXPECT_LE(rows.thirteen + rows.twelve + rows.eleven + rows.ten, 480);
+    EXPECT_EQ(correctCounts(system.coupons, result)[0], 13);
+}
+
+TEST(WinningRows, hedgedSecureMatchMultipliesOnlyTheWinnersItCovers)
+{
+    // A half-hedged secure match right on every coupon: each winning row of the single-sign
+    // system gets a twin with that match wrong, one class lower.
+    auto single = test::startUpCodes();
+    auto hedged = single;
+    hedged[0] = *SignCode::fromText("S1X ");
+    const ResultRow result = resultFrom("1111111111111");
+    const WinningRows base = winningRows(generateSystem(single).coupons, result);
+    const WinningRows withHedge = winningRows(generateSystem(hedged).coupons, result);
+    EXPECT_EQ(base, (WinningRows{0, 0, 16, 64}));
+    EXPECT_EQ(withHedge, (WinningRows{0, 0, 16, 64 + 16}));
+}
+
+} // namespace
+} // namespace trivane

@@ -1,0 +1,54 @@
+#include "text/Windows1252.h"
+#include "text/LocalDateTime.h"
+
+#include <gtest/gtest.h>
+
+namespace trivane {
+namespace {
+
+struct EncodingRow {
+    const char* name;
+    const char* utf8;
+    const char* bytes;
+};
+
+class Windows1252Table : public ::testing::TestWithParam<EncodingRow> {};
+
+TEST_P(Windows1252Table, encodesEachCharacterAsOneByte)
+{
+    EXPECT_EQ(encodeWindows1252(GetParam().utf8), GetParam().bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Characters, Windows1252Table,
+    ::testing::Values(EncodingRow{"ascii", "Stryktipset 1X2", "Stryktipset 1X2"},
+                      EncodingRow{"swedishLower", "åäö", "\xE5\xE4\xF6"},
+                      EncodingRow{"swedishUpper", "ÅÄÖ", "\xC5\xC4\xD6"},
+                      EncodingRow{"latin1Top", "ÿ", "\xFF"}, EncodingRow{"euroSign", "€", "\x80"},
+                      EncodingRow{"enDash", "–", "\x96"}, EncodingRow{"empty", "", ""}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(Windows1252, refusesWhatItCannotHold)
+{
+    for (const char* text :
+         {"ő", "✓", "\xC2\x81", "😀", "\xE4", "\xC3", "\xC0\x80", "\xED\xA0\x80"}) {
+        EXPECT_THROW(encodeWindows1252(text), std::invalid_argument) << text;
+    }
+}
+
+TEST(Windows1252, everyLineEndsWithCrLf)
+{
+    EXPECT_EQ(encodeWindows1252Lines({"a", " ", "ä"}), "a\r\n \r\n\xE4\r\n");
+    EXPECT_EQ(encodeWindows1252Lines({}), "");
+}
+
+TEST(DateStamp, yearMonthDayTwoDigitsEach)
+{
+    EXPECT_EQ(dateStamp({2016, 3, 11, 14, 5, 9}), "160311");
+    EXPECT_EQ(dateStamp({2024, 3, 5, 0, 0, 0}), "240305");
+    EXPECT_EQ(dateStamp({2009, 12, 31, 23, 59, 59}), "091231");
+    EXPECT_EQ(dateStamp({2000, 1, 1, 0, 0, 0}), "000101");
+}
+
+} // namespace
+} // namespace trivane
