@@ -1,11 +1,13 @@
+#include "window/MainWindow.h"
+
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Trivane"));
+    QApplication::setApplicationName(QStringLiteral("Trivane"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Trivane"));
+    MainWindow window;
     window.show();
-    return app.exec();
+    return QApplication::exec();
 }

@@ -1,0 +1,159 @@
+#include "system/CouponBoard.h"
+
+#include "system/CouponCellDelegate.h"
+#include "system/GuaranteeTable.h"
+#include "window/LayoutUnits.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+
+using namespace trivane;
+
+namespace {
+constexpr int kFirstColumnLeft = 2640;
+constexpr int kColumnStep = 360;
+const QColor kGrey(192, 192, 192);
+
+int columnLeft(int coupon)
+{
+    return kFirstColumnLeft + kColumnStep * (coupon - 1);
+}
+
+QColor buttonFace()
+{
+    return QApplication::palette().color(QPalette::Button);
+}
+
+QLabel* columnLabel(QWidget* form, const QString& name, int coupon, int top)
+{
+    auto* label = new QLabel(form);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    LayoutUnits::setBackground(label, kGrey);
+    LayoutUnits::place(label, columnLeft(coupon), top, 375, 255);
+    label->hide();
+    return label;
+}
+} // namespace
+
+CouponBoard::CouponBoard(QWidget* form)
+    : QObject(form)
+{
+    for (int coupon = 1; coupon <= kCouponCount; ++coupon) {
+        const auto i = static_cast<std::size_t>(coupon - 1);
+
+        m_numbers[i] = columnLabel(form, QStringLiteral("Label%1").arg(coupon + 28), coupon, 2160);
+        m_numbers[i]->setText(QString::number(coupon));
+        m_numbers[i]->setAccessibleDescription(QStringLiteral("Kupongnummer %1").arg(coupon));
+
+        auto* list = new QListWidget(form);
+        list->setObjectName(QStringLiteral("List%1").arg(coupon));
+        list->setAccessibleName(QStringLiteral("Kupong %1").arg(coupon));
+        list->setFont(LayoutUnits::msSansSerif(9.75));
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setFrameShape(QFrame::Box);
+        list->setLineWidth(1);
+        list->setUniformItemSizes(true);
+        list->setItemDelegate(new CouponCellDelegate(list));
+        list->setFocusPolicy(Qt::NoFocus);
+        list->setSelectionMode(QAbstractItemView::NoSelection);
+        LayoutUnits::place(list, columnLeft(coupon), 2400, 375, 3150);
+        LayoutUnits::setBackground(list, buttonFace());
+        list->hide();
+        m_lists[i] = list;
+
+        m_counts[i] = columnLabel(form, QStringLiteral("vratt%1").arg(coupon), coupon, 5640);
+        m_counts[i]->setAccessibleDescription(QStringLiteral("Rätt kupong %1").arg(coupon));
+    }
+
+    m_guarantee = new QListWidget(form);
+    m_guarantee->setObjectName(QStringLiteral("garanti"));
+    m_guarantee->setAccessibleName(QStringLiteral("Garantitabell"));
+    m_guarantee->setFocusPolicy(Qt::NoFocus);
+    m_guarantee->setSelectionMode(QAbstractItemView::NoSelection);
+    LayoutUnits::place(m_guarantee, 11400, 480, 2775, 6690);
+    LayoutUnits::setBackground(m_guarantee, buttonFace());
+    m_guarantee->hide();
+}
+
+QListWidget* CouponBoard::couponList(int coupon) const
+{
+    return m_lists.at(static_cast<std::size_t>(coupon - 1));
+}
+
+void CouponBoard::hideGuaranteeList()
+{
+    m_guarantee->hide();
+}
+
+void CouponBoard::hideCounts()
+{
+    for (QLabel* count : m_counts) {
+        count->hide();
+        count->clear();
+    }
+}
+
+void CouponBoard::hideCoupons()
+{
+    for (QListWidget* list : m_lists) {
+        list->clear();
+        LayoutUnits::setBackground(list, buttonFace());
+    }
+    for (QLabel* number : m_numbers) {
+        number->hide();
+    }
+    for (QListWidget* list : m_lists) {
+        list->hide();
+    }
+}
+
+void CouponBoard::showCoupons(const CouponMatrix& coupons)
+{
+    for (QListWidget* list : m_lists) {
+        list->clear();
+    }
+    for (QLabel* number : m_numbers) {
+        number->show();
+    }
+    for (QListWidget* list : m_lists) {
+        list->show();
+    }
+    // All 13 cells fit the list's height, so no coupon needs scrolling.
+    const int itemHeight = (m_lists[0]->height() - 2 * m_lists[0]->frameWidth()) / kMatchCount;
+    for (std::size_t m = 0; m < kMatchCount; ++m) {
+        for (std::size_t c = 0; c < m_lists.size(); ++c) {
+            auto* item = new QListWidgetItem(QString::fromStdString(coupons[c][m].text()));
+            item->setSizeHint(QSize(0, itemHeight));
+            m_lists[c]->addItem(item);
+        }
+    }
+}
+
+void CouponBoard::showCounts(const CorrectCounts& counts)
+{
+    for (QLabel* count : m_counts) {
+        count->show();
+    }
+    for (std::size_t c = 0; c < m_counts.size(); ++c) {
+        m_counts[c]->setText(QString::number(counts[c]));
+        LayoutUnits::setBackground(m_lists[c], buttonFace());
+    }
+    for (std::size_t c = 0; c < m_lists.size(); ++c) {
+        if (const auto colour = gradeColour(counts[c])) {
+            LayoutUnits::setBackground(m_lists[c],
+                                       QColor(colour->red, colour->green, colour->blue));
+        }
+    }
+}
+
+void CouponBoard::showGuaranteeList()
+{
+    m_guarantee->clear();
+    m_guarantee->show();
+    for (const std::string& item : guaranteeListItems()) {
+        m_guarantee->addItem(QString::fromStdString(item));
+    }
+}

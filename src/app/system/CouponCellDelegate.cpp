@@ -1,0 +1,21 @@
+#include "system/CouponCellDelegate.h"
+
+#include <QPainter>
+
+void CouponCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) const
+{
+    const QString text = index.data(Qt::DisplayRole).toString();
+    painter->save();
+    painter->setFont(option.font);
+    painter->setPen(option.palette.color(QPalette::Text));
+    const QRect area = option.rect;
+    const int positions = static_cast<int>(text.size());
+    for (int i = 0; i < positions; ++i) {
+        const int left = area.left() + area.width() * i / positions;
+        const int right = area.left() + area.width() * (i + 1) / positions;
+        const QRect slot(left, area.top(), right - left, area.height());
+        painter->drawText(slot, Qt::AlignCenter | Qt::TextDontClip, text.mid(i, 1));
+    }
+    painter->restore();
+}

@@ -1,0 +1,11 @@
+#include "window/Clock.h"
+
+#include <QDateTime>
+
+trivane::LocalDateTime SystemClock::now() const
+{
+    const QDateTime local = QDateTime::currentDateTime();
+    const QDate date = local.date();
+    const QTime time = local.time();
+    return {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "text/LocalDateTime.h"
+
+// Where the window reads the local date and time; tests set their own.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual trivane::LocalDateTime now() const = 0;
+};
+
+class SystemClock final : public Clock {
+public:
+    trivane::LocalDateTime now() const override;
+};

@@ -1,0 +1,52 @@
+#include "window/LayoutUnits.h"
+
+#include <QPalette>
+#include <QWidget>
+
+namespace LayoutUnits {
+
+namespace {
+constexpr int kUnitsPerPixel = 15;
+}
+
+int toPixels(int units)
+{
+    return (units + kUnitsPerPixel / 2) / kUnitsPerPixel;
+}
+
+QRect rect(int left, int top, int width, int height)
+{
+    return QRect(toPixels(left), toPixels(top), toPixels(width), toPixels(height));
+}
+
+void place(QWidget* widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(rect(left, top, width, height));
+}
+
+QFont msSansSerif(qreal points)
+{
+    // Faces with the old face's narrow metrics first, so the texts fit the fixed layout.
+    static const bool substitutesInstalled = [] {
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                                   {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                    QStringLiteral("Arial"), QStringLiteral("Helvetica")});
+        return true;
+    }();
+    Q_UNUSED(substitutesInstalled);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    return font;
+}
+
+void setBackground(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::Base, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace LayoutUnits

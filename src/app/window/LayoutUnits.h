@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+
+class QWidget;
+
+// The window is laid out in units of 1/1440 inch; at 96 logical dots per inch that is 15 units
+// a pixel, and Qt's high-DPI scaling takes it from there.
+namespace LayoutUnits {
+
+int toPixels(int units);
+QRect rect(int left, int top, int width, int height);
+void place(QWidget* widget, int left, int top, int width, int height);
+
+// The layout's font; the toolkit's sans-serif stands in where the face is missing.
+QFont msSansSerif(qreal points);
+
+// Fills a widget's background, a label's or a list's, with one colour.
+void setBackground(QWidget* widget, const QColor& colour);
+
+} // namespace LayoutUnits

@@ -1,0 +1,217 @@
+#include "window/MainWindow.h"
+
+#include "export/SubmissionExport.h"
+#include "grading/Grading.h"
+#include "grading/ResultRowColumn.h"
+#include "signentry/SignEntryColumn.h"
+#include "system/CouponBoard.h"
+#include "system/ReportFile.h"
+#include "system/Validation.h"
+#include "window/Clock.h"
+#include "window/LayoutUnits.h"
+#include "window/MessageBox.h"
+#include "window/WrappingButton.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+using namespace trivane;
+
+namespace {
+
+const QColor kGrey(192, 192, 192);
+
+const QString kInstructions = QStringLiteral(
+    "Du ska välja 4 st säkra matcher deras tecken med möjlighet att även gardera samt välja 9 st "
+    "matcher deras U-tecken. Sedan klickar du på OK så skapas 24 st system utifrån en färdig "
+    "mall. Systemen skapas även till en textfil Trivane-<datum>.txt där också en garantitabell "
+    "visar vinstchanserna. Garantitabell ser du även till höger efter klick på Klar dock visar "
+    "garantitabellen dess Vinstrader om de 4 st säkra matcherna har ett singelstreck dvs är de "
+    "säkra matcherna matematiskt garderade så finns möjlighet till ytterligare fler vinstrader "
+    "än vad garantitabellen visar ");
+
+const QString kExportCaption = QStringLiteral(
+    "Skapa Egna rader till Svenska Spel för inlämning. Kuponger med singelrader skapas i filen "
+    "Trivane-SvSpE-<datum>.txt och matematiska kuponger i filen Trivane-SvSpM-<datum>.txt. Dvs "
+    "om enbart matematiska kuponger så skapas enbart filen Trivane-SvSpM-<datum>.txt  ");
+
+QPushButton* makeButton(QPushButton* button, const char* name, qreal points,
+                        const QString& accessibleName)
+{
+    button->setObjectName(QString::fromLatin1(name));
+    button->setFont(LayoutUnits::msSansSerif(points));
+    button->setAccessibleName(accessibleName);
+    button->setAutoDefault(false);
+    button->setFocusPolicy(Qt::StrongFocus);
+    return button;
+}
+
+} // namespace
+
+MainWindow::MainWindow(std::unique_ptr<Clock> clock, QWidget* parent)
+    : QWidget(parent)
+    , m_clock(clock ? std::move(clock) : std::make_unique<SystemClock>())
+{
+    setObjectName(QStringLiteral("Trivane"));
+    setWindowTitle(QStringLiteral("Trivane ver 1.5 Made by Tolvark februari 2016"));
+    LayoutUnits::setBackground(this, kGrey);
+    // Controls without a font of their own take the layout's small default.
+    setFont(LayoutUnits::msSansSerif(8));
+    setFixedSize(LayoutUnits::toPixels(14295), LayoutUnits::toPixels(7470));
+
+    buildPermanentControls();
+    m_signEntry = new SignEntryColumn(this);
+    m_resultRow = new ResultRowColumn(this);
+    m_board = new CouponBoard(this);
+    buildButtons();
+    setTabOrder();
+
+    connect(m_signEntry, &SignEntryColumn::signSliderChanged, this,
+            &MainWindow::onSignSliderChanged);
+    startUp();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildPermanentControls()
+{
+    auto* title = new QLabel(QStringLiteral("Stryktips Trivane ver 1.5"), this);
+    title->setObjectName(QStringLiteral("Label2"));
+    title->setFont(LayoutUnits::msSansSerif(18));
+    title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    title->setFrameShape(QFrame::Box);
+    title->setLineWidth(1);
+    LayoutUnits::setBackground(title, QColor(64, 64, 64));
+    QPalette titlePalette = title->palette();
+    titlePalette.setColor(QPalette::WindowText, Qt::white);
+    title->setPalette(titlePalette);
+    title->setAccessibleDescription(QStringLiteral("Programtitel"));
+    LayoutUnits::place(title, 120, 120, 4335, 495);
+
+    auto* instructions = new QLabel(kInstructions, this);
+    instructions->setObjectName(QStringLiteral("Label1"));
+    instructions->setFont(LayoutUnits::msSansSerif(9.75));
+    instructions->setWordWrap(true);
+    instructions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LayoutUnits::setBackground(instructions, kGrey);
+    QPalette instructionsPalette = instructions->palette();
+    instructionsPalette.setColor(QPalette::WindowText, Qt::black);
+    instructions->setPalette(instructionsPalette);
+    instructions->setAccessibleDescription(QStringLiteral("Instruktioner"));
+    LayoutUnits::place(instructions, 120, 720, 11055, 1215);
+}
+
+void MainWindow::buildButtons()
+{
+    m_klarButton = makeButton(new QPushButton(QStringLiteral("Klar"), this), "Command2", 12,
+                              QStringLiteral("Klar"));
+    LayoutUnits::place(m_klarButton, 120, 5880, 1455, 615);
+    connect(m_klarButton, &QPushButton::clicked, this, &MainWindow::onKlarClicked);
+
+    m_quitButton = makeButton(new QPushButton(QStringLiteral("Avsluta"), this), "Command1", 12,
+                              QStringLiteral("Avsluta"));
+    LayoutUnits::place(m_quitButton, 120, 6600, 1455, 615);
+    connect(m_quitButton, &QPushButton::clicked, this, &MainWindow::onQuitClicked);
+
+    m_rattaButton = makeButton(new QPushButton(QStringLiteral("Rätta"), this), "Command3", 12,
+                               QStringLiteral("Rätta"));
+    LayoutUnits::place(m_rattaButton, 2640, 6000, 1095, 975);
+    m_rattaButton->hide();
+    connect(m_rattaButton, &QPushButton::clicked, this, &MainWindow::onRattaClicked);
+
+    m_exportButton = makeButton(new WrappingButton(kExportCaption, this), "Command4", 9.75,
+                                QStringLiteral("Skapa filer till Svenska Spel"));
+    LayoutUnits::place(m_exportButton, 3840, 6000, 7455, 1215);
+    connect(m_exportButton, &QPushButton::clicked, this, &MainWindow::onExportClicked);
+}
+
+void MainWindow::setTabOrder()
+{
+    // Sign sliders, "Klar", "Avsluta", result sliders, "Rätta", export; hidden ones are skipped.
+    QList<QWidget*> order;
+    for (int match = 1; match <= kMatchCount; ++match) {
+        order << m_signEntry->slider(match);
+    }
+    order << m_klarButton << m_quitButton;
+    for (int match = 1; match <= kMatchCount; ++match) {
+        order << m_resultRow->slider(match);
+    }
+    order << m_rattaButton << m_exportButton;
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    }
+}
+
+void MainWindow::startUp()
+{
+    // Moving sliders 1-4 off their first value runs their change handling, which also hides
+    // the whole results view, the export button with it.
+    for (int match = 1; match <= kMatchCount; ++match) {
+        m_signEntry->slider(match)->setValue(match <= 4 ? 4 : 1);
+    }
+    for (int match = 1; match <= kMatchCount; ++match) {
+        m_signEntry->setSignCodeCaption(match, match <= 4 ? QStringLiteral("S1  ")
+                                                          : QStringLiteral("U1  "));
+    }
+}
+
+void MainWindow::clearResultsView()
+{
+    m_board->hideGuaranteeList();
+    m_rattaButton->hide();
+    m_exportButton->hide();
+    m_resultRow->hideLegend();
+    m_board->hideCounts();
+    m_resultRow->hideRow();
+    m_board->hideCoupons();
+}
+
+void MainWindow::showResultsView()
+{
+    m_rattaButton->show();
+    m_exportButton->show();
+    m_resultRow->showLegend();
+    m_resultRow->showRow();
+    m_board->showCoupons(m_system.coupons);
+}
+
+void MainWindow::onSignSliderChanged(int match)
+{
+    clearResultsView();
+    m_signEntry->showSignCode(match);
+}
+
+void MainWindow::onKlarClicked()
+{
+    const SignCodeRow codes = m_signEntry->signCodes();
+    clearResultsView();
+    const Validation validation = validateSignCodes(codes);
+    if (validation != Validation::Accepted) {
+        MessageBox::show(this, QString::fromStdString(validationMessage(validation)));
+        return;
+    }
+    m_system = generateSystem(codes);
+    if (!ReportFile::write(this, *m_clock, m_system)) {
+        return;
+    }
+    showResultsView();
+    m_board->showGuaranteeList();
+}
+
+void MainWindow::onRattaClicked()
+{
+    m_board->showCounts(correctCounts(m_system.coupons, m_resultRow->resultRow()));
+    m_board->showGuaranteeList();
+}
+
+void MainWindow::onExportClicked()
+{
+    SubmissionExport::run(this, *m_clock, m_system.coupons);
+}
+
+void MainWindow::onQuitClicked()
+{
+    close();
+}
