@@ -9,12 +9,14 @@ namespace FileSaver {
 bool save(QWidget* parent, const QString& name, const std::function<std::string()>& contents)
 {
     QSaveFile file(name);
-    bool written = file.open(QIODevice::WriteOnly);
+    // Unbuffered, so a full disk fails the write itself: a failed flush inside commit() can
+    // otherwise go unnoticed and an empty file replace the old one.
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     if (written) {
         const std::string bytes = contents();
         written = file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
                       static_cast<qint64>(bytes.size()) &&
-                  file.commit();
+                  file.flush() && file.error() == QFileDevice::NoError && file.commit();
     }
     if (!written) {
         const QString reason = file.errorString();

@@ -42,6 +42,8 @@ ResultRowColumn::ResultRowColumn(QWidget* form)
         slider->setSingleStep(1);
         slider->setPageStep(1);
         slider->setFocusPolicy(Qt::StrongFocus);
+        // QScrollBar inverts its keys by default; the right arrow must move the thumb right.
+        slider->setInvertedControls(false);
         slider->setAccessibleName(QStringLiteral("Resultat match %1").arg(match));
         LayoutUnits::place(slider, 1680, rowTop(match), 615, 255);
         slider->hide();

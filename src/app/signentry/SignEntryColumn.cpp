@@ -32,6 +32,8 @@ SignEntryColumn::SignEntryColumn(QWidget* form)
         slider->setSingleStep(1);
         slider->setPageStep(1);
         slider->setFocusPolicy(Qt::StrongFocus);
+        // QScrollBar inverts its keys by default; the right arrow must move the thumb right.
+        slider->setInvertedControls(false);
         slider->setAccessibleName(QStringLiteral("Tecken match %1").arg(match));
         LayoutUnits::place(slider, 120, rowTop(match), 615, 255);
         connect(slider, &QScrollBar::valueChanged, this,

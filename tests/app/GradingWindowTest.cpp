@@ -1,0 +1,183 @@
+// "Rätta": the result row, each coupon's count and the colours of its list.
+#include "WindowTestSupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+// Sets the result row from a text such as "1111X1122X111".
+void enterResultRow(const WindowFixture& f, const QString& signs)
+{
+    for (int m = 1; m <= 13; ++m) {
+        f.setResultSlider(m, static_cast<int>(QStringLiteral("1X2").indexOf(signs.at(m - 1))));
+    }
+}
+
+QList<int> shownCounts(const WindowFixture& f)
+{
+    QList<int> counts;
+    for (int k = 1; k <= 24; ++k) {
+        counts << f.label(QStringLiteral("vratt%1").arg(k))->text().toInt();
+    }
+    return counts;
+}
+
+QColor colourFor(int count)
+{
+    switch (count) {
+    case 10:
+        return QColor(128, 255, 255);
+    case 11:
+        return QColor(128, 255, 128);
+    case 12:
+        return QColor(255, 255, 0);
+    case 13:
+        return QColor(255, 0, 0);
+    default:
+        return buttonFaceColour();
+    }
+}
+
+} // namespace
+
+class GradingWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void resultSliderWritesItsLabel_data();
+    void resultSliderWritesItsLabel();
+    void countsAndColours_data();
+    void countsAndColours();
+    void gradingTwiceAndAfterAChangedResult();
+    void legendColours();
+};
+
+void GradingWindowTest::cleanup()
+{
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void GradingWindowTest::resultSliderWritesItsLabel_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("one") << 0 << "1";
+    QTest::newRow("x") << 1 << "X";
+    QTest::newRow("two") << 2 << "2";
+    QTest::newRow("belowMinimum") << -1 << "1";
+    QTest::newRow("aboveMaximum") << 3 << "2";
+}
+
+void GradingWindowTest::resultSliderWritesItsLabel()
+{
+    QFETCH(int, value);
+    QFETCH(QString, caption);
+    WindowFixture f;
+    f.setResultSlider(13, 1); // start from another sign, so every row changes the value
+    f.setResultSlider(13, value);
+    QCOMPARE(f.label("ra13")->text(), caption);
+    QVERIFY(!f.label("vratt1")->isVisible());
+}
+
+void GradingWindowTest::countsAndColours_data()
+{
+    QTest::addColumn<int>("secureSignSlider"); // for all four secure matches
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QList<int>>("counts");
+    const QList<int> eight10sSixteen11s = QList<int>(8, 10) + QList<int>(16, 11);
+    QTest::newRow("untouchedRowIsAllOnes") << 4 << "1111111111111" << eight10sSixteen11s;
+    // Coupon 9's single row exactly: 13 for it, 12 for its twin coupon 10.
+    QTest::newRow("coupon9Right") << 4 << "11111111X111X"
+                                  << QList<int>{10, 8,  8,  8,  10, 8,  10, 8,  13, 12, 10, 10,
+                                                11, 11, 10, 10, 11, 11, 10, 10, 11, 11, 10, 10};
+    QTest::newRow("allWrong") << 4 << "XXXXXXXXXXXXX"
+                              << QList<int>{3, 3, 3, 3, 3, 3, 3, 3, 2, 1, 1, 0,
+                                            2, 1, 1, 0, 2, 1, 1, 0, 2, 1, 1, 0};
+    // Full hedges on the secure matches score whatever their results.
+    QTest::newRow("fullHedgesScoreAnyResult") << 10 << "XX2X111111111" << eight10sSixteen11s;
+}
+
+void GradingWindowTest::countsAndColours()
+{
+    QFETCH(int, secureSignSlider);
+    QFETCH(QString, result);
+    QFETCH(QList<int>, counts);
+    WindowFixture f;
+    MessageCatcher catcher;
+    for (int m = 1; m <= 4; ++m) {
+        f.setSignSlider(m, secureSignSlider);
+    }
+    f.click("Command2");
+    enterResultRow(f, result);
+    f.click("Command3");
+
+    QCOMPARE(shownCounts(f), counts);
+    for (int k = 1; k <= 24; ++k) {
+        QLabel* count = f.label(QStringLiteral("vratt%1").arg(k));
+        QVERIFY(count->isVisible());
+        QCOMPARE(count->text(), QString::number(counts[k - 1]));
+        // The colour as the player sees it, from the rendered list.
+        QListWidget* list = f.list(QStringLiteral("List%1").arg(k));
+        QCOMPARE(dominantColour(list->viewport()), colourFor(counts[k - 1]));
+    }
+    QCOMPARE(f.list("garanti")->count(), 32);
+    QVERIFY(f.list("garanti")->isVisible());
+    QVERIFY(catcher.seen().isEmpty());
+    QCOMPARE(f.fileNames(), QStringList{QStringLiteral("Trivane-160311.txt")});
+}
+
+void GradingWindowTest::gradingTwiceAndAfterAChangedResult()
+{
+    WindowFixture f;
+    MessageCatcher catcher;
+    f.click("Command2");
+    enterResultRow(f, QStringLiteral("11111111X111X"));
+    f.click("Command3");
+    f.click("Command3");
+    QCOMPARE(shownCounts(f)[8], 13);
+    QCOMPARE(f.list("garanti")->count(), 32);
+
+    // A moved result slider changes its label only, until "Rätta" is pressed again.
+    f.setResultSlider(9, 0);
+    QCOMPARE(f.label("ra9")->text(), QStringLiteral("1"));
+    QCOMPARE(shownCounts(f)[8], 13);
+    QCOMPARE(dominantColour(f.list("List9")->viewport()), QColor(255, 0, 0));
+    f.click("Command3");
+    QCOMPARE(shownCounts(f)[8], 12);
+    QCOMPARE(dominantColour(f.list("List9")->viewport()), QColor(255, 255, 0));
+    // A count moves only where the cell holds one of the old and new sign but not both:
+    // coupon 10's "  2" holds neither and stays; coupon 1's " X2" held X and drops below 10.
+    QCOMPARE(shownCounts(f)[9], 12);
+    QCOMPARE(shownCounts(f)[0], 9);
+    QCOMPARE(dominantColour(f.list("List1")->viewport()), buttonFaceColour());
+
+    // A new "Klar" takes the grading away.
+    f.click("Command2");
+    QVERIFY(!f.label("vratt1")->isVisible());
+    QCOMPARE(f.label("vratt1")->text(), QString());
+    QCOMPARE(dominantColour(f.list("List9")->viewport()), buttonFaceColour());
+}
+
+void GradingWindowTest::legendColours()
+{
+    WindowFixture f;
+    MessageCatcher catcher;
+    f.click("Command2");
+    const QList<QPair<QString, QColor>> legend = {{"c10", QColor(128, 255, 255)},
+                                                  {"c11", QColor(128, 255, 128)},
+                                                  {"c12", QColor(255, 255, 0)},
+                                                  {"c13", QColor(255, 0, 0)}};
+    for (const auto& [name, colour] : legend) {
+        QVERIFY(f.label(name)->isVisible());
+        QCOMPARE(dominantColour(f.label(name)), colour);
+    }
+}
+
+QTEST_MAIN(GradingWindowTest)
+#include "GradingWindowTest.moc"

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "window/Clock.h"
+#include "window/MainWindow.h"
+
+#include <QColor>
+#include <QDir>
+#include <QMessageBox>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+class QAbstractButton;
+class QLabel;
+class QListWidget;
+class QScrollBar;
+
+// A clock that gives the readings it was told, one per call; the last one repeats.
+class FixedClock final : public Clock {
+public:
+    explicit FixedClock(std::deque<trivane::LocalDateTime> readings);
+    trivane::LocalDateTime now() const override;
+    void setReadings(std::deque<trivane::LocalDateTime> readings);
+
+private:
+    mutable std::deque<trivane::LocalDateTime> m_readings;
+};
+
+// What one message box showed.
+struct SeenMessage {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+};
+
+// Closes every modal message box that opens while it runs, recording what each showed. It never
+// asserts inside a box's event loop: tests compare the records afterwards. `whileOpen` runs
+// while each box is still open, to look at the disk at that moment.
+class MessageCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    explicit MessageCatcher(std::function<void()> whileOpen = {});
+    ~MessageCatcher() override;
+
+    const QList<SeenMessage>& seen() const { return m_seen; }
+    QStringList texts() const;
+
+private:
+    void poll();
+
+    QTimer m_timer;
+    std::function<void()> m_whileOpen;
+    QList<SeenMessage> m_seen;
+};
+
+// A fresh window in a fresh temporary working directory, with a fixed clock.
+class WindowFixture {
+public:
+    explicit WindowFixture(const trivane::LocalDateTime& when = {2016, 3, 11, 14, 5, 9});
+    ~WindowFixture();
+
+    MainWindow* window() const { return m_window.get(); }
+    FixedClock& clock() const { return *m_clock; }
+    QDir dir() const { return QDir(m_dir.path()); }
+
+    template <typename T> T* control(const QString& name) const
+    {
+        return m_window->findChild<T*>(name);
+    }
+    QScrollBar* slider(int number) const;
+    QLabel* label(const QString& name) const;
+    QListWidget* list(const QString& name) const;
+    QAbstractButton* button(const QString& name) const;
+
+    void click(const QString& buttonName) const;
+    void setSignSlider(int match, int value) const;
+    void setResultSlider(int match, int value) const;
+
+    QStringList fileNames() const;
+    QByteArray fileBytes(const QString& name) const;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previousDir;
+    FixedClock* m_clock = nullptr;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+// The colour most of a widget's rendered picture shows: its background.
+QColor dominantColour(QWidget* widget);
+
+QColor buttonFaceColour();
