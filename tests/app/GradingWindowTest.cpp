@@ -56,6 +56,7 @@ private slots:
     void countsAndColours();
     void gradingTwiceAndAfterAChangedResult();
     void legendColours();
+    void rowInfoFollowsTheResultsView();
 };
 
 void GradingWindowTest::cleanup()
@@ -177,6 +178,36 @@ void GradingWindowTest::legendColours()
         QVERIFY(f.label(name)->isVisible());
         QCOMPARE(dominantColour(f.label(name)), colour);
     }
+}
+
+void GradingWindowTest::rowInfoFollowsTheResultsView()
+{
+    WindowFixture f;
+    MessageCatcher catcher;
+    QLabel* info = f.label("radinfo");
+    QVERIFY(!info->isVisible());
+    QCOMPARE(info->accessibleDescription(), QStringLiteral("Rader och vinstrader"));
+
+    f.click("Command2");
+    QVERIFY(info->isVisible());
+    QCOMPARE(info->text(), QStringLiteral("Rader: 80   Kostnad: 80 kr"));
+
+    // The untouched row: every U-tip right, so 16 rows with 11 right and 64 with 10.
+    f.click("Command3");
+    QCOMPARE(info->text(), QStringLiteral("Rader: 80   Kostnad: 80 kr\n"
+                                          "Vinstrader   13 rätt: 0   12 rätt: 0   11 rätt: 16   "
+                                          "10 rätt: 64"));
+    f.click("Command2");
+    QCOMPARE(info->text(), QStringLiteral("Rader: 80   Kostnad: 80 kr"));
+
+    f.setSignSlider(1, 10); // "S1X2" triples every coupon
+    QVERIFY(!info->isVisible());
+    f.click("Command2");
+    QCOMPARE(info->text(), QStringLiteral("Rader: 240   Kostnad: 240 kr"));
+    enterResultRow(f, QStringLiteral("X1111111X111X"));
+    f.click("Command3");
+    QCOMPARE(info->text().split(QLatin1Char('\n')).size(), 2);
+    QVERIFY(info->text().contains(QStringLiteral("13 rätt: 1   12 rätt: ")));
 }
 
 QTEST_MAIN(GradingWindowTest)

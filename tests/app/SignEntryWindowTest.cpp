@@ -15,7 +15,7 @@ QStringList resultsViewNames()
     QStringList names = {QStringLiteral("garanti"),  QStringLiteral("Command3"),
                          QStringLiteral("Command4"), QStringLiteral("c10"),
                          QStringLiteral("c11"),      QStringLiteral("c12"),
-                         QStringLiteral("c13")};
+                         QStringLiteral("c13"),      QStringLiteral("radinfo")};
     for (int k = 1; k <= 24; ++k) {
         names << QStringLiteral("vratt%1").arg(k) << QStringLiteral("Label%1").arg(k + 28)
               << QStringLiteral("List%1").arg(k);
@@ -119,6 +119,7 @@ void SignEntryWindowTest::layoutGeometry_data()
     QTest::newRow("grade") << "Command3" << QRect(176, 400, 73, 65);
     QTest::newRow("export") << "Command4" << QRect(256, 400, 497, 81);
     QTest::newRow("guarantee") << "garanti" << QRect(760, 32, 185, 446);
+    QTest::newRow("rowInfo") << "radinfo" << QRect(305, 8, 447, 33);
 }
 
 void SignEntryWindowTest::layoutGeometry()

@@ -3,6 +3,7 @@
 #include "export/SubmissionExport.h"
 #include "grading/Grading.h"
 #include "grading/ResultRowColumn.h"
+#include "grading/RowSummary.h"
 #include "signentry/SignEntryColumn.h"
 #include "system/CouponBoard.h"
 #include "system/ReportFile.h"
@@ -101,6 +102,16 @@ void MainWindow::buildPermanentControls()
     instructions->setPalette(instructionsPalette);
     instructions->setAccessibleDescription(QStringLiteral("Instruktioner"));
     LayoutUnits::place(instructions, 120, 720, 11055, 1215);
+
+    // What the system costs and, once graded, what it won: part of the results view.
+    m_rowInfo = new QLabel(this);
+    m_rowInfo->setObjectName(QStringLiteral("radinfo"));
+    m_rowInfo->setFont(LayoutUnits::msSansSerif(9.75));
+    m_rowInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LayoutUnits::setBackground(m_rowInfo, kGrey);
+    m_rowInfo->setAccessibleDescription(QStringLiteral("Rader och vinstrader"));
+    LayoutUnits::place(m_rowInfo, 4575, 120, 6705, 495);
+    m_rowInfo->hide();
 }
 
 void MainWindow::buildButtons()
@@ -166,6 +177,7 @@ void MainWindow::clearResultsView()
     m_board->hideCounts();
     m_resultRow->hideRow();
     m_board->hideCoupons();
+    m_rowInfo->hide();
 }
 
 void MainWindow::showResultsView()
@@ -175,6 +187,8 @@ void MainWindow::showResultsView()
     m_resultRow->showLegend();
     m_resultRow->showRow();
     m_board->showCoupons(m_system.coupons);
+    m_rowInfo->setText(QString::fromStdString(rowsAndCostLine(totalRowCount(m_system.coupons))));
+    m_rowInfo->show();
 }
 
 void MainWindow::onSignSliderChanged(int match)
@@ -202,8 +216,12 @@ void MainWindow::onKlarClicked()
 
 void MainWindow::onRattaClicked()
 {
-    m_board->showCounts(correctCounts(m_system.coupons, m_resultRow->resultRow()));
+    const ResultRow result = m_resultRow->resultRow();
+    m_board->showCounts(correctCounts(m_system.coupons, result));
     m_board->showGuaranteeList();
+    m_rowInfo->setText(
+        QString::fromStdString(rowsAndCostLine(totalRowCount(m_system.coupons)) + "\n" +
+                               winningRowsLine(winningRows(m_system.coupons, result))));
 }
 
 void MainWindow::onExportClicked()

@@ -9,6 +9,7 @@
 //        └──────> CouponBoard: 24 coupon lists and the guarantee list
 //   result sliders ──> ResultRowColumn: the result row, kept in its labels
 //   "Rätta" ──> core: each coupon's correct count ──> CouponBoard: counts and colours
+//        └──> core: the winning rows of every prize class ──> the rows-and-cost label
 //   export button ──> SubmissionExport: the operator's M and E upload files
 //
 // The core decides what; the window decides when, shows it and writes the files.
@@ -57,6 +58,7 @@ private:
     QPushButton* m_klarButton = nullptr;
     QPushButton* m_rattaButton = nullptr;
     QPushButton* m_exportButton = nullptr;
+    QLabel* m_rowInfo = nullptr;
 
     // The coupons of the last accepted "Klar"; what "Rätta" grades and the export writes.
     trivane::GeneratedSystem m_system;
