@@ -30,6 +30,7 @@ unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 fail() {
     echo "FAIL: $*"
+    cat "$work/app.log" 2>/dev/null || true
     import -window root "$work/failure.png" 2>/dev/null && cp "$work/failure.png" /tmp/trivane-e2e-failure.png
     exit 1
 }
