@@ -139,13 +139,10 @@ void CouponBoard::showCounts(const CorrectCounts& counts)
     }
     for (std::size_t c = 0; c < m_counts.size(); ++c) {
         m_counts[c]->setText(QString::number(counts[c]));
-        LayoutUnits::setBackground(m_lists[c], buttonFace());
-    }
-    for (std::size_t c = 0; c < m_lists.size(); ++c) {
-        if (const auto colour = gradeColour(counts[c])) {
-            LayoutUnits::setBackground(m_lists[c],
-                                       QColor(colour->red, colour->green, colour->blue));
-        }
+        // Every list starts from button face, so a coupon that fell below 10 loses its colour.
+        const auto colour = gradeColour(counts[c]);
+        LayoutUnits::setBackground(
+            m_lists[c], colour ? QColor(colour->red, colour->green, colour->blue) : buttonFace());
     }
 }
 

@@ -42,6 +42,11 @@ QFont msSansSerif(qreal points)
 
 void setBackground(QWidget* widget, const QColor& colour)
 {
+    // A new palette re-polishes the widget and its children; skip it when nothing changes.
+    if (widget->autoFillBackground() && widget->palette().color(QPalette::Window) == colour &&
+        widget->palette().color(QPalette::Base) == colour) {
+        return;
+    }
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colour);
     palette.setColor(QPalette::Base, colour);

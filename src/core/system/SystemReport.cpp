@@ -13,7 +13,9 @@ const std::string kBlank = " ";
 // The report's way of writing a match number: one leading blank, " 5" and " 13".
 std::string numberText(int number)
 {
-    return " " + std::to_string(number);
+    std::string text = std::to_string(number);
+    text.insert(text.begin(), ' ');
+    return text;
 }
 
 // A single sign as its letter; a hedge keeps its whole cell, blanks included.

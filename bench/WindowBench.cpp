@@ -1,0 +1,221 @@
+// The window's own cost: start-up to the first paint against an empty window of the same
+// size, and each button's handler against its floor, the same list fills and file writes done
+// bare. Runs on the offscreen platform in a temporary working directory.
+#include "export/Submission.h"
+#include "system/CouponGenerator.h"
+#include "system/GuaranteeTable.h"
+#include "system/SystemReport.h"
+#include "text/Windows1252.h"
+#include "window/MainWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+
+namespace {
+
+using namespace trivane;
+
+// Closes each message box as soon as its event loop runs, as a player's quick click would.
+void closeBoxesAsTheyOpen()
+{
+    QTimer::singleShot(0, [] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            box->close();
+        }
+        closeBoxesAsTheyOpen();
+    });
+}
+
+void paintNow(QWidget& widget)
+{
+    widget.show();
+    widget.repaint();
+}
+
+void startUpTrivane(benchmark::State& state)
+{
+    for (auto _ : state) {
+        MainWindow window;
+        paintNow(window);
+    }
+}
+BENCHMARK(startUpTrivane)->Unit(benchmark::kMillisecond);
+
+void startUpEmptyWindow(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QWidget window;
+        window.setFixedSize(953, 498);
+        paintNow(window);
+    }
+}
+BENCHMARK(startUpEmptyWindow)->Unit(benchmark::kMillisecond);
+
+QPushButton* button(MainWindow& window, const char* name)
+{
+    return window.findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+void klarHandler(benchmark::State& state)
+{
+    MainWindow window;
+    paintNow(window);
+    for (auto _ : state) {
+        button(window, "Command2")->click();
+    }
+}
+BENCHMARK(klarHandler)->Unit(benchmark::kMicrosecond);
+
+void rattaHandler(benchmark::State& state)
+{
+    MainWindow window;
+    paintNow(window);
+    button(window, "Command2")->click();
+    for (auto _ : state) {
+        button(window, "Command3")->click();
+    }
+}
+BENCHMARK(rattaHandler)->Unit(benchmark::kMicrosecond);
+
+void exportHandler(benchmark::State& state)
+{
+    MainWindow window;
+    paintNow(window);
+    button(window, "Command2")->click();
+    for (auto _ : state) {
+        button(window, "Command4")->click();
+    }
+}
+BENCHMARK(exportHandler)->Unit(benchmark::kMicrosecond);
+
+// The floors: 24 lists and a guarantee list filled, labels set, files written, boxes shown.
+struct BareBoard {
+    QWidget form;
+    std::array<QListWidget*, kCouponCount> lists{};
+    std::array<QLabel*, kCouponCount> counts{};
+    QListWidget* guarantee = new QListWidget(&form);
+
+    BareBoard()
+    {
+        form.setFixedSize(953, 498);
+        for (std::size_t c = 0; c < lists.size(); ++c) {
+            lists[c] = new QListWidget(&form);
+            lists[c]->setGeometry(176 + 24 * static_cast<int>(c), 160, 25, 210);
+            counts[c] = new QLabel(&form);
+        }
+        paintNow(form);
+    }
+
+    void fillLists(const CouponMatrix& coupons)
+    {
+        for (QListWidget* list : lists) {
+            list->clear();
+        }
+        for (std::size_t m = 0; m < kMatchCount; ++m) {
+            for (std::size_t c = 0; c < lists.size(); ++c) {
+                lists[c]->addItem(QString::fromStdString(coupons[c][m].text()));
+            }
+        }
+    }
+
+    void fillGuarantee()
+    {
+        guarantee->clear();
+        for (const std::string& item : guaranteeListItems()) {
+            guarantee->addItem(QString::fromStdString(item));
+        }
+    }
+};
+
+void writeBare(const QString& name, const std::string& bytes)
+{
+    QSaveFile file(name);
+    file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    file.commit();
+}
+
+void showBareBox(const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Trivane"), text, QMessageBox::Ok);
+    box.exec();
+}
+
+GeneratedSystem startUpSystem()
+{
+    SignCodeRow codes;
+    for (std::size_t m = 0; m < codes.size(); ++m) {
+        codes[m] = *SignCode::fromText(m < 4 ? "S1  " : "U1  ");
+    }
+    return generateSystem(codes);
+}
+
+void klarFloor(benchmark::State& state)
+{
+    BareBoard board;
+    const GeneratedSystem system = startUpSystem();
+    const std::string report =
+        encodeWindows1252Lines(systemReportLines(system, {2026, 12, 22, 10, 0, 0}));
+    for (auto _ : state) {
+        writeBare(QStringLiteral("Trivane-261222.txt"), report);
+        board.fillLists(system.coupons);
+        board.fillGuarantee();
+    }
+}
+BENCHMARK(klarFloor)->Unit(benchmark::kMicrosecond);
+
+void rattaFloor(benchmark::State& state)
+{
+    BareBoard board;
+    board.fillLists(startUpSystem().coupons);
+    for (auto _ : state) {
+        for (std::size_t c = 0; c < board.lists.size(); ++c) {
+            board.counts[c]->setText(QString::number(10));
+            QPalette palette = board.lists[c]->palette();
+            palette.setColor(QPalette::Base, QColor(128, 255, 255));
+            board.lists[c]->setPalette(palette);
+        }
+        board.fillGuarantee();
+    }
+}
+BENCHMARK(rattaFloor)->Unit(benchmark::kMicrosecond);
+
+void exportFloor(benchmark::State& state)
+{
+    const SubmissionFiles files = submissionFiles(startUpSystem().coupons);
+    const std::string m = encodeWindows1252Lines(files.mLines);
+    const std::string e = encodeWindows1252Lines(files.eLines);
+    for (auto _ : state) {
+        showBareBox(QStringLiteral("Skapar nu fil till Svenska Spel Matematiska system"));
+        writeBare(QStringLiteral("Trivane-SvSpM-261222.txt"), m);
+        showBareBox(QStringLiteral("Skapar nu fil till Svenska Spel Enkelrader"));
+        writeBare(QStringLiteral("Trivane-SvSpE261222.txt"), e);
+    }
+}
+BENCHMARK(exportFloor)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    closeBoxesAsTheyOpen();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
