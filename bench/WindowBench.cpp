@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -35,6 +36,20 @@ void closeBoxesAsTheyOpen()
         }
         closeBoxesAsTheyOpen();
     });
+}
+
+// Runs what the handler left posted (layouts, repaints) outside the timing, as the event loop
+// would between two clicks; left to pile up, the queue itself would be what is measured.
+void drainEvents(benchmark::State& state)
+{
+    state.PauseTiming();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+}
+
+QColor buttonFaceColour()
+{
+    return QApplication::palette().color(QPalette::Button);
 }
 
 void paintNow(QWidget& widget)
@@ -73,6 +88,7 @@ void klarHandler(benchmark::State& state)
     paintNow(window);
     for (auto _ : state) {
         button(window, "Command2")->click();
+        drainEvents(state);
     }
 }
 BENCHMARK(klarHandler)->Unit(benchmark::kMicrosecond);
@@ -82,8 +98,14 @@ void rattaHandler(benchmark::State& state)
     MainWindow window;
     paintNow(window);
     button(window, "Command2")->click();
+    auto* match9 = window.findChild<QScrollBar*>(QStringLiteral("HScroll22"));
     for (auto _ : state) {
         button(window, "Command3")->click();
+        // Between presses the result of match 9 flips, so every press recolours lists.
+        state.PauseTiming();
+        match9->setValue(1 - match9->value());
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(rattaHandler)->Unit(benchmark::kMicrosecond);
@@ -95,6 +117,7 @@ void exportHandler(benchmark::State& state)
     button(window, "Command2")->click();
     for (auto _ : state) {
         button(window, "Command4")->click();
+        drainEvents(state);
     }
 }
 BENCHMARK(exportHandler)->Unit(benchmark::kMicrosecond);
@@ -171,6 +194,7 @@ void klarFloor(benchmark::State& state)
         writeBare(QStringLiteral("Trivane-261222.txt"), report);
         board.fillLists(system.coupons);
         board.fillGuarantee();
+        drainEvents(state);
     }
 }
 BENCHMARK(klarFloor)->Unit(benchmark::kMicrosecond);
@@ -179,14 +203,17 @@ void rattaFloor(benchmark::State& state)
 {
     BareBoard board;
     board.fillLists(startUpSystem().coupons);
+    bool coloured = false;
     for (auto _ : state) {
+        coloured = !coloured;
         for (std::size_t c = 0; c < board.lists.size(); ++c) {
             board.counts[c]->setText(QString::number(10));
             QPalette palette = board.lists[c]->palette();
-            palette.setColor(QPalette::Base, QColor(128, 255, 255));
+            palette.setColor(QPalette::Base, coloured ? QColor(128, 255, 255) : buttonFaceColour());
             board.lists[c]->setPalette(palette);
         }
         board.fillGuarantee();
+        drainEvents(state);
     }
 }
 BENCHMARK(rattaFloor)->Unit(benchmark::kMicrosecond);
@@ -201,6 +228,7 @@ void exportFloor(benchmark::State& state)
         writeBare(QStringLiteral("Trivane-SvSpM-261222.txt"), m);
         showBareBox(QStringLiteral("Skapar nu fil till Svenska Spel Enkelrader"));
         writeBare(QStringLiteral("Trivane-SvSpE261222.txt"), e);
+        drainEvents(state);
     }
 }
 BENCHMARK(exportFloor)->Unit(benchmark::kMicrosecond);

@@ -56,10 +56,12 @@ CouponBoard::CouponBoard(QWidget* form)
         list->setFrameShape(QFrame::Box);
         list->setLineWidth(1);
         list->setUniformItemSizes(true);
-        list->setItemDelegate(new CouponCellDelegate(list));
         list->setFocusPolicy(Qt::NoFocus);
         list->setSelectionMode(QAbstractItemView::NoSelection);
         LayoutUnits::place(list, columnLeft(coupon), 2400, 375, 3150);
+        // All 13 cells fit the list's height, so no coupon needs scrolling.
+        list->setItemDelegate(
+            new CouponCellDelegate((list->height() - 2 * list->frameWidth()) / kMatchCount, list));
         LayoutUnits::setBackground(list, buttonFace());
         list->hide();
         m_lists[i] = list;
@@ -112,23 +114,20 @@ void CouponBoard::hideCoupons()
 
 void CouponBoard::showCoupons(const CouponMatrix& coupons)
 {
-    for (QListWidget* list : m_lists) {
-        list->clear();
+    // Filled while still hidden: a visible list would lay its items out at every insertion.
+    for (std::size_t c = 0; c < m_lists.size(); ++c) {
+        QStringList cells;
+        for (const SignCell& cell : coupons[c]) {
+            cells << QString::fromStdString(cell.text());
+        }
+        m_lists[c]->clear();
+        m_lists[c]->addItems(cells);
     }
     for (QLabel* number : m_numbers) {
         number->show();
     }
     for (QListWidget* list : m_lists) {
         list->show();
-    }
-    // All 13 cells fit the list's height, so no coupon needs scrolling.
-    const int itemHeight = (m_lists[0]->height() - 2 * m_lists[0]->frameWidth()) / kMatchCount;
-    for (std::size_t m = 0; m < kMatchCount; ++m) {
-        for (std::size_t c = 0; c < m_lists.size(); ++c) {
-            auto* item = new QListWidgetItem(QString::fromStdString(coupons[c][m].text()));
-            item->setSizeHint(QSize(0, itemHeight));
-            m_lists[c]->addItem(item);
-        }
     }
 }
 

@@ -25,7 +25,7 @@ public:
     void hideCounts();
     void hideCoupons();
 
-    // Shows the numbered, emptied lists and fills them, cell by cell in match order.
+    // Fills the lists, each with its coupon's 13 cells in match order, and shows them numbered.
     void showCoupons(const trivane::CouponMatrix& coupons);
     // Shows each coupon's count under its list and colours the lists of 10 to 13 right.
     void showCounts(const trivane::CorrectCounts& counts);

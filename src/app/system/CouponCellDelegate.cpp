@@ -2,6 +2,17 @@
 
 #include <QPainter>
 
+CouponCellDelegate::CouponCellDelegate(int rowHeight, QObject* parent)
+    : QStyledItemDelegate(parent)
+    , m_rowHeight(rowHeight)
+{}
+
+QSize CouponCellDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                   const QModelIndex& /*index*/) const
+{
+    return QSize(option.rect.width(), m_rowHeight);
+}
+
 void CouponCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                const QModelIndex& index) const
 {

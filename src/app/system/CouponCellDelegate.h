@@ -4,12 +4,17 @@
 
 // Paints a sign cell with each of its three positions in its own third of the item, so that,
 // whatever the font, 1 stands left, X in the middle and 2 right, as in the cell's text.
+// Each cell is one row of a list that holds exactly `rows` of them without scrolling.
 class CouponCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    CouponCellDelegate(int rowHeight, QObject* parent);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    int m_rowHeight;
 };
