@@ -1,4 +1,5 @@
 // The export button: its two announcements, the M and E upload files and their failures.
+#include "StartUpUpload.h"
 #include "WindowTestSupport.h"
 
 #include <QAbstractButton>
@@ -15,9 +16,13 @@ const QString kMessageM = QStringLiteral("Skapar nu fil till Svenska Spel Matema
 const QString kMessageE = QStringLiteral("Skapar nu fil till Svenska Spel Enkelrader");
 const trivane::LocalDateTime kMarch5{2024, 3, 5, 10, 0, 0};
 
-QByteArray crlfLines(const QStringList& lines)
+QByteArray crlfLines(const std::vector<std::string>& lines)
 {
-    return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
+    QByteArray bytes;
+    for (const std::string& line : lines) {
+        bytes += QByteArray::fromStdString(line) + "\r\n";
+    }
+    return bytes;
 }
 
 } // namespace
@@ -60,36 +65,8 @@ void ExportWindowTest::startUpSignsWriteBothFiles()
     }
     QCOMPARE(filesWhileOpen,
              QList<QStringList>({{"Trivane-240305.txt"}, {"Trivane-240305.txt", kMName}}));
-    QCOMPARE(f.fileBytes(kMName), crlfLines({
-                                      "Stryktipset",
-                                      "M8,1,1,1,1,X2,1,1,1,X2,1,X2,1,1",
-                                      "M8,1,1,1,1,1,X2,1,1,1,X2,1,X2,1",
-                                      "M8,1,1,1,1,X2,1,X2,1,1,1,X2,1,1",
-                                      "M8,1,1,1,1,1,X2,1,X2,1,1,1,X2,1",
-                                      "M8,1,1,1,1,X2,1,X2,1,X2,1,1,1,1",
-                                      "M8,1,1,1,1,1,X2,1,X2,1,X2,1,1,1",
-                                      "M8,1,1,1,1,1,1,X2,1,X2,1,X2,1,1",
-                                      "M8,1,1,1,1,1,1,1,X2,1,X2,1,X2,1",
-                                  }));
-    QCOMPARE(f.fileBytes(kEName), crlfLines({
-                                      "Stryktipset",
-                                      "E,1,1,1,1,1,1,1,1,X,1,1,1,X",
-                                      "E,1,1,1,1,1,1,1,1,2,1,1,1,X",
-                                      "E,1,1,1,1,1,1,1,1,1,X,1,1,2",
-                                      "E,1,1,1,1,1,1,1,1,1,2,1,1,2",
-                                      "E,1,1,1,1,1,1,1,1,1,1,X,1,X",
-                                      "E,1,1,1,1,1,1,1,1,1,1,2,1,X",
-                                      "E,1,1,1,1,1,1,1,1,1,1,1,X,2",
-                                      "E,1,1,1,1,1,1,1,1,1,1,1,2,2",
-                                      "E,1,1,1,1,X,1,1,1,1,1,1,1,X",
-                                      "E,1,1,1,1,2,1,1,1,1,1,1,1,X",
-                                      "E,1,1,1,1,1,X,1,1,1,1,1,1,2",
-                                      "E,1,1,1,1,1,2,1,1,1,1,1,1,2",
-                                      "E,1,1,1,1,1,1,X,1,1,1,1,1,X",
-                                      "E,1,1,1,1,1,1,2,1,1,1,1,1,X",
-                                      "E,1,1,1,1,1,1,1,X,1,1,1,1,2",
-                                      "E,1,1,1,1,1,1,1,2,1,1,1,1,2",
-                                  }));
+    QCOMPARE(f.fileBytes(kMName), crlfLines(trivane::fixtures::kStartUpMLines));
+    QCOMPARE(f.fileBytes(kEName), crlfLines(trivane::fixtures::kStartUpELines));
 }
 
 void ExportWindowTest::hedgedSecureMatchWritesOnlyTheMFile()

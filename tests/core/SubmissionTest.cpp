@@ -1,5 +1,6 @@
 #include "export/Submission.h"
 #include "Fixtures.h"
+#include "StartUpUpload.h"
 #include "text/Windows1252.h"
 
 #include <gtest/gtest.h>
@@ -18,36 +19,8 @@ TEST(SubmissionFiles, namesDifferInTheHyphen)
 TEST(SubmissionFiles, startUpSignsGiveEightMAndSixteenELines)
 {
     const auto files = submissionFiles(generateSystem(test::startUpCodes()).coupons);
-    EXPECT_EQ(files.mLines, (std::vector<std::string>{
-                                "Stryktipset",
-                                "M8,1,1,1,1,X2,1,1,1,X2,1,X2,1,1",
-                                "M8,1,1,1,1,1,X2,1,1,1,X2,1,X2,1",
-                                "M8,1,1,1,1,X2,1,X2,1,1,1,X2,1,1",
-                                "M8,1,1,1,1,1,X2,1,X2,1,1,1,X2,1",
-                                "M8,1,1,1,1,X2,1,X2,1,X2,1,1,1,1",
-                                "M8,1,1,1,1,1,X2,1,X2,1,X2,1,1,1",
-                                "M8,1,1,1,1,1,1,X2,1,X2,1,X2,1,1",
-                                "M8,1,1,1,1,1,1,1,X2,1,X2,1,X2,1",
-                            }));
-    EXPECT_EQ(files.eLines, (std::vector<std::string>{
-                                "Stryktipset",
-                                "E,1,1,1,1,1,1,1,1,X,1,1,1,X",
-                                "E,1,1,1,1,1,1,1,1,2,1,1,1,X",
-                                "E,1,1,1,1,1,1,1,1,1,X,1,1,2",
-                                "E,1,1,1,1,1,1,1,1,1,2,1,1,2",
-                                "E,1,1,1,1,1,1,1,1,1,1,X,1,X",
-                                "E,1,1,1,1,1,1,1,1,1,1,2,1,X",
-                                "E,1,1,1,1,1,1,1,1,1,1,1,X,2",
-                                "E,1,1,1,1,1,1,1,1,1,1,1,2,2",
-                                "E,1,1,1,1,X,1,1,1,1,1,1,1,X",
-                                "E,1,1,1,1,2,1,1,1,1,1,1,1,X",
-                                "E,1,1,1,1,1,X,1,1,1,1,1,1,2",
-                                "E,1,1,1,1,1,2,1,1,1,1,1,1,2",
-                                "E,1,1,1,1,1,1,X,1,1,1,1,1,X",
-                                "E,1,1,1,1,1,1,2,1,1,1,1,1,X",
-                                "E,1,1,1,1,1,1,1,X,1,1,1,1,2",
-                                "E,1,1,1,1,1,1,1,2,1,1,1,1,2",
-                            }));
+    EXPECT_EQ(files.mLines, fixtures::kStartUpMLines);
+    EXPECT_EQ(files.eLines, fixtures::kStartUpELines);
 }
 
 struct HedgeRow {

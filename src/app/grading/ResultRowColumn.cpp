@@ -10,11 +10,6 @@
 using namespace trivane;
 
 namespace {
-int rowTop(int match)
-{
-    return 2400 + 240 * (match - 1);
-}
-
 struct LegendEntry {
     int count;
     const char* caption;
@@ -35,17 +30,10 @@ ResultRowColumn::ResultRowColumn(QWidget* form)
     for (int match = 1; match <= kMatchCount; ++match) {
         const auto i = static_cast<std::size_t>(match - 1);
 
-        auto* slider = new QScrollBar(Qt::Horizontal, form);
-        slider->setObjectName(QStringLiteral("HScroll%1").arg(match + 13));
-        slider->setRange(kResultSliderMinimum, kResultSliderMaximum);
-        slider->setValue(kResultSliderMinimum);
-        slider->setSingleStep(1);
-        slider->setPageStep(1);
-        slider->setFocusPolicy(Qt::StrongFocus);
-        // QScrollBar inverts its keys by default; the right arrow must move the thumb right.
-        slider->setInvertedControls(false);
-        slider->setAccessibleName(QStringLiteral("Resultat match %1").arg(match));
-        LayoutUnits::place(slider, 1680, rowTop(match), 615, 255);
+        auto* slider = LayoutUnits::newSlider(form, QStringLiteral("HScroll%1").arg(match + 13),
+                                              kResultSliderMinimum, kResultSliderMaximum,
+                                              QStringLiteral("Resultat match %1").arg(match));
+        LayoutUnits::place(slider, 1680, LayoutUnits::matchRowTop(match), 615, 255);
         slider->hide();
         connect(slider, &QScrollBar::valueChanged, this,
                 [this, match] { onResultSliderChanged(match); });
@@ -55,7 +43,7 @@ ResultRowColumn::ResultRowColumn(QWidget* form)
         result->setObjectName(QStringLiteral("ra%1").arg(match));
         result->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         result->setAccessibleDescription(QStringLiteral("Resultat match %1").arg(match));
-        LayoutUnits::place(result, 2280, rowTop(match), 255, 255);
+        LayoutUnits::place(result, 2280, LayoutUnits::matchRowTop(match), 255, 255);
         result->hide();
         m_results[i] = result;
     }

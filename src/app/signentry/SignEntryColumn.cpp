@@ -9,33 +9,16 @@
 
 using namespace trivane;
 
-namespace {
-constexpr int kFirstRowTop = 2400;
-constexpr int kRowStep = 240;
-
-int rowTop(int match)
-{
-    return kFirstRowTop + kRowStep * (match - 1);
-}
-} // namespace
-
 SignEntryColumn::SignEntryColumn(QWidget* form)
     : QObject(form)
 {
     for (int match = 1; match <= kMatchCount; ++match) {
         const auto i = static_cast<std::size_t>(match - 1);
 
-        auto* slider = new QScrollBar(Qt::Horizontal, form);
-        slider->setObjectName(QStringLiteral("HScroll%1").arg(match));
-        slider->setRange(kSignSliderMinimum, kSignSliderMaximum);
-        slider->setValue(kSignSliderMinimum);
-        slider->setSingleStep(1);
-        slider->setPageStep(1);
-        slider->setFocusPolicy(Qt::StrongFocus);
-        // QScrollBar inverts its keys by default; the right arrow must move the thumb right.
-        slider->setInvertedControls(false);
-        slider->setAccessibleName(QStringLiteral("Tecken match %1").arg(match));
-        LayoutUnits::place(slider, 120, rowTop(match), 615, 255);
+        auto* slider = LayoutUnits::newSlider(form, QStringLiteral("HScroll%1").arg(match),
+                                              kSignSliderMinimum, kSignSliderMaximum,
+                                              QStringLiteral("Tecken match %1").arg(match));
+        LayoutUnits::place(slider, 120, LayoutUnits::matchRowTop(match), 615, 255);
         connect(slider, &QScrollBar::valueChanged, this,
                 [this, match] { emit signSliderChanged(match); });
         m_sliders[i] = slider;
@@ -44,14 +27,14 @@ SignEntryColumn::SignEntryColumn(QWidget* form)
         number->setObjectName(QStringLiteral("Label%1").arg(match + 2));
         number->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         number->setAccessibleDescription(QStringLiteral("Matchnummer %1").arg(match));
-        LayoutUnits::place(number, 720, rowTop(match), 255, 255);
+        LayoutUnits::place(number, 720, LayoutUnits::matchRowTop(match), 255, 255);
         m_numbers[i] = number;
 
         auto* code = new QLabel(form);
         code->setObjectName(QStringLiteral("Label%1").arg(match + 15));
         code->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         code->setAccessibleDescription(QStringLiteral("Teckenkod match %1").arg(match));
-        LayoutUnits::place(code, 1080, rowTop(match), 495, 255);
+        LayoutUnits::place(code, 1080, LayoutUnits::matchRowTop(match), 495, 255);
         m_codes[i] = code;
     }
 }

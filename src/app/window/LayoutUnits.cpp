@@ -1,6 +1,7 @@
 #include "window/LayoutUnits.h"
 
 #include <QPalette>
+#include <QScrollBar>
 #include <QWidget>
 
 namespace LayoutUnits {
@@ -22,6 +23,27 @@ QRect rect(int left, int top, int width, int height)
 void place(QWidget* widget, int left, int top, int width, int height)
 {
     widget->setGeometry(rect(left, top, width, height));
+}
+
+int matchRowTop(int match)
+{
+    return 2400 + 240 * (match - 1);
+}
+
+QScrollBar* newSlider(QWidget* form, const QString& name, int minimum, int maximum,
+                      const QString& accessibleName)
+{
+    auto* slider = new QScrollBar(Qt::Horizontal, form);
+    slider->setObjectName(name);
+    slider->setRange(minimum, maximum);
+    slider->setValue(minimum);
+    slider->setSingleStep(1);
+    slider->setPageStep(1);
+    slider->setFocusPolicy(Qt::StrongFocus);
+    // QScrollBar inverts its keys by default; the right arrow must move the thumb right.
+    slider->setInvertedControls(false);
+    slider->setAccessibleName(accessibleName);
+    return slider;
 }
 
 QFont msSansSerif(qreal points)

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QRect>
 
+class QScrollBar;
 class QWidget;
 
 // The window is laid out in units of 1/1440 inch; at 96 logical dots per inch that is 15 units
@@ -13,6 +14,13 @@ namespace LayoutUnits {
 int toPixels(int units);
 QRect rect(int left, int top, int width, int height);
 void place(QWidget* widget, int left, int top, int width, int height);
+
+// The top of match row 1..13: every row group of the window steps down 240 units a match.
+int matchRowTop(int match);
+
+// A horizontal slider of the window: one step per arrow key or click, focusable by Tab.
+QScrollBar* newSlider(QWidget* form, const QString& name, int minimum, int maximum,
+                      const QString& accessibleName);
 
 // The layout's font; the toolkit's sans-serif stands in where the face is missing.
 QFont msSansSerif(qreal points);
