@@ -5,7 +5,7 @@ BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench format clean
+.PHONY: deps configure build run test bench package screenshots format clean
 
 deps:
 	@tools/install-deps.sh
@@ -24,6 +24,12 @@ test: build
 
 bench: build
 	$(BUILD_DIR)/bench/trivane_bench
+
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
+
+screenshots: build
+	$(BUILD_DIR)/tools/screenshots/trivane_screenshots docs
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

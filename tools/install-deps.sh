@@ -7,7 +7,8 @@ packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-qpa-plugins libgl-dev
     libgtest-dev libbenchmark-dev
-    xvfb xauth xdotool imagemagick fonts-dejavu-core
+    xvfb xauth xdotool imagemagick fonts-dejavu-core fonts-liberation2
+    desktop-file-utils appstream dpkg-dev
     clang-format
 )
 

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Builds the Debian package, checks what it declares and holds, extracts it into a scratch
+# folder and starts the extracted program until its window appears.
+set -euo pipefail
+build=$(readlink -f "$1")
+work=$(mktemp -d)
+cleanup() {
+    [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
+    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+(cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) || {
+    cat "$work/cpack.log"
+    fail "cpack could not build the package"
+}
+deb=$(ls "$work"/out/trivane_*.deb)
+info=$(dpkg-deb -I "$deb")
+echo "$info"
+grep -q '^ Package: trivane$' <<<"$info" || fail "wrong package name"
+depends=$(sed -n 's/^ Depends: //p' <<<"$info")
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 qt6-qpa-plugins; do
+    grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
+done
+
+contents=$(dpkg-deb -c "$deb")
+for path in ./usr/bin/trivane ./usr/share/applications/se.trivane.Trivane.desktop \
+    ./usr/share/metainfo/se.trivane.Trivane.metainfo.xml \
+    ./usr/share/icons/hicolor/scalable/apps/se.trivane.Trivane.svg; do
+    grep -q " $path\$" <<<"$contents" || fail "the package lacks $path"
+done
+if grep -qE 'Test|bench|screenshots' <<<"$contents"; then
+    fail "the package carries development programs"
+fi
+
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+desktop-file-validate "$root/usr/share/applications/se.trivane.Trivane.desktop"
+
+# Start the extracted program in a scratch working folder and wait for its window.
+mkdir "$work/run"
+cd "$work/run"
+exec 3<> <(:)
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+read -r -t 20 display <&3
+DISPLAY=":$display" "$root/usr/bin/trivane" >"$work/app.log" 2>&1 &
+app=$!
+if ! DISPLAY=":$display" timeout 20 xdotool search --sync --name '^Trivane ver 1.5' >/dev/null; then
+    cat "$work/app.log"
+    fail "the extracted program showed no window"
+fi
+kill -0 "$app" || fail "the extracted program did not keep running"
+echo "PASS: the package declares its dependencies, holds the program and its desktop files, and its program starts"

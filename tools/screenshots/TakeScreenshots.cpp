@@ -1,0 +1,69 @@
+// Renders the program's own window offscreen in three moments of a week and saves them as PNG
+// pictures for the README: the entry state, the coupons shown and a graded week.
+// Usage: trivane_screenshots OUTPUT_DIR
+#include "window/MainWindow.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+bool save(QWidget& window, const QString& path)
+{
+    QCoreApplication::processEvents();
+    if (!window.grab().save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: trivane_screenshots OUTPUT_DIR\n");
+        return 2;
+    }
+    const QDir output(QDir(QString::fromLocal8Bit(argv[1])).absolutePath());
+    QDir().mkpath(output.path());
+    // The report the window writes on "Klar" goes to a scratch folder, not into docs/.
+    QTemporaryDir scratch;
+    QDir::setCurrent(scratch.path());
+
+    MainWindow window;
+    window.show();
+    const auto slider = [&window](int number) {
+        return window.findChild<QScrollBar*>(QStringLiteral("HScroll%1").arg(number));
+    };
+    const auto click = [&window](const char* name) {
+        window.findChild<QAbstractButton*>(QString::fromLatin1(name))->click();
+    };
+
+    bool ok = save(window, output.filePath(QStringLiteral("entry.png")));
+
+    // A week with a hedged secure match and U-signs of every kind.
+    const int signs[13] = {4, 2, 9, 3, 1, 10, 2, 1, 6, 3, 1, 2, 1};
+    for (int match = 1; match <= 13; ++match) {
+        slider(match)->setValue(signs[match - 1]);
+    }
+    click("Command2");
+    ok = save(window, output.filePath(QStringLiteral("coupons.png"))) && ok;
+
+    const int results[13] = {0, 1, 2, 2, 0, 0, 1, 1, 2, 2, 1, 1, 0};
+    for (int match = 1; match <= 13; ++match) {
+        slider(match + 13)->setValue(results[match - 1]);
+    }
+    click("Command3");
+    ok = save(window, output.filePath(QStringLiteral("graded.png"))) && ok;
+    return ok ? 0 : 1;
+}
