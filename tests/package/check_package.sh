@@ -3,13 +3,8 @@
 # folder and starts the extracted program until its window appears.
 set -euo pipefail
 build=$(readlink -f "$1")
-work=$(mktemp -d)
-cleanup() {
-    [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
-    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=../x11session.sh
+source "$(dirname "$0")/../x11session.sh"
 fail() {
     echo "FAIL: $*"
     exit 1
@@ -45,13 +40,10 @@ desktop-file-validate "$root/usr/share/applications/se.trivane.Trivane.desktop"
 # Start the extracted program in a scratch working folder and wait for its window.
 mkdir "$work/run"
 cd "$work/run"
-exec 3<> <(:)
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-read -r -t 20 display <&3
-DISPLAY=":$display" "$root/usr/bin/trivane" >"$work/app.log" 2>&1 &
+start_display
+"$root/usr/bin/trivane" >"$work/app.log" 2>&1 &
 app=$!
-if ! DISPLAY=":$display" timeout 20 xdotool search --sync --name '^Trivane ver 1.5' >/dev/null; then
+if ! timeout 20 xdotool search --sync --name '^Trivane ver 1.5' >/dev/null; then
     cat "$work/app.log"
     fail "the extracted program showed no window"
 fi

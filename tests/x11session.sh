@@ -1,0 +1,20 @@
+# Sourced by the tests that drive the real program on a virtual X display. Gives a scratch
+# folder $work, starts Xvfb on a free display (exported as DISPLAY) and, on exit, stops the
+# program in $app and the display and removes the scratch folder.
+work=$(mktemp -d)
+cleanup() {
+    [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
+    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+start_display() {
+    exec 3<> <(:)
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    xvfb=$!
+    local display
+    read -r -t 20 display <&3
+    export DISPLAY=":$display"
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+}
