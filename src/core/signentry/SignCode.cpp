@@ -4,7 +4,9 @@ namespace trivane {
 
 std::string SignCode::text() const
 {
-    return (kind == MatchKind::Secure ? "S" : "U") + cell.text();
+    std::string text(1, kind == MatchKind::Secure ? 'S' : 'U');
+    text += cell.text();
+    return text;
 }
 
 std::optional<SignCode> SignCode::fromText(std::string_view text)
