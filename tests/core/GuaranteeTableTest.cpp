@@ -293,8 +293,7 @@ TEST(GuaranteeTable, derivationFromTheTemplateAgreesButForTwoPinnedLines)
         }
         EXPECT_EQ(onlyPublished, expectedPublished) << tips << " right U-tips";
         EXPECT_EQ(onlyDerived, expectedDerived) << tips << " right U-tips";
-        EXPECT_EQ(publishedLines.front().substr(0, 2),
-                  (tips < 10 ? " " : "") + std::to_string(tips));
+        EXPECT_EQ(publishedLines.front().substr(0, 2), ' ' + std::to_string(tips));
     }
     EXPECT_EQ(next, published.size());
 }

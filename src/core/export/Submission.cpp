@@ -11,9 +11,14 @@ const std::string kFileHeading = "Stryktipset";
 std::string submissionLine(const Coupon& coupon)
 {
     const int rows = rowCount(coupon);
-    std::string line = rows == 1 ? "E" : "M" + std::to_string(rows);
+    // An M line carries its row count right after the letter; an E line has none.
+    std::string line(1, rows == 1 ? 'E' : 'M');
+    if (rows != 1) {
+        line += std::to_string(rows);
+    }
     for (const SignCell& cell : coupon) {
-        line += "," + cell.token();
+        line += ',';
+        line += cell.token();
     }
     return line;
 }
