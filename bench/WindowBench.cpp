@@ -93,6 +93,23 @@ void klarHandler(benchmark::State& state)
 }
 BENCHMARK(klarHandler)->Unit(benchmark::kMicrosecond);
 
+// The player's usual path: a sign changes (which clears the view), then "Klar".
+void klarAfterSignChange(benchmark::State& state)
+{
+    MainWindow window;
+    paintNow(window);
+    auto* match13 = window.findChild<QScrollBar*>(QStringLiteral("HScroll13"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        match13->setValue(match13->value() == 1 ? 2 : 1);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        button(window, "Command2")->click();
+        drainEvents(state);
+    }
+}
+BENCHMARK(klarAfterSignChange)->Unit(benchmark::kMicrosecond);
+
 void rattaHandler(benchmark::State& state)
 {
     MainWindow window;
