@@ -80,11 +80,6 @@ CouponBoard::CouponBoard(QWidget* form)
     m_guarantee->hide();
 }
 
-QListWidget* CouponBoard::couponList(int coupon) const
-{
-    return m_lists.at(static_cast<std::size_t>(coupon - 1));
-}
-
 void CouponBoard::hideGuaranteeList()
 {
     m_guarantee->hide();

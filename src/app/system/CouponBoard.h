@@ -18,9 +18,6 @@ class CouponBoard : public QObject {
 public:
     explicit CouponBoard(QWidget* form);
 
-    QListWidget* couponList(int coupon) const;
-    QListWidget* guaranteeList() const { return m_guarantee; }
-
     void hideGuaranteeList();
     void hideCounts();
     void hideCoupons();

@@ -15,14 +15,9 @@ int toPixels(int units)
     return (units + kUnitsPerPixel / 2) / kUnitsPerPixel;
 }
 
-QRect rect(int left, int top, int width, int height)
-{
-    return QRect(toPixels(left), toPixels(top), toPixels(width), toPixels(height));
-}
-
 void place(QWidget* widget, int left, int top, int width, int height)
 {
-    widget->setGeometry(rect(left, top, width, height));
+    widget->setGeometry(toPixels(left), toPixels(top), toPixels(width), toPixels(height));
 }
 
 int matchRowTop(int match)

@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QRect>
 
 class QScrollBar;
 class QWidget;
@@ -12,7 +11,6 @@ class QWidget;
 namespace LayoutUnits {
 
 int toPixels(int units);
-QRect rect(int left, int top, int width, int height);
 void place(QWidget* widget, int left, int top, int width, int height);
 
 // The top of match row 1..13: every row group of the window steps down 240 units a match.

@@ -42,8 +42,6 @@ public:
         return SignCell(mask);
     }
 
-    static constexpr SignCell single(Sign sign) { return SignCell().with(sign); }
-
     // This cell with one more sign covered.
     constexpr SignCell with(Sign sign) const
     {
