@@ -1,10 +1,11 @@
-// The core work behind one press of "Klar" and one of "Rätta", without the window.
-#include "export/Submission.h"
-#include "grading/Grading.h"
-#include "system/CouponGenerator.h"
-#include "system/SystemReport.h"
-#include "system/Validation.h"
-#include "text/Windows1252.h"
+// The core work behind one press of "Klar" (with the upload files the export then builds
+// from it) and one of "Rätta", without the window.
+#include "Fixtures.h"
+#include "core/export/Submission.h"
+#include "core/grading/Grading.h"
+#include "core/system/CouponGenerator.h"
+#include "core/system/SystemReport.h"
+#include "core/system/Validation.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,13 +15,7 @@ using namespace trivane;
 
 SignCodeRow mixedCodes()
 {
-    SignCodeRow codes;
-    const char* texts[] = {"S1  ", "U X ", "S X2", "U  2", "U1  ", "S1X2", "U X ",
-                           "U1  ", "S  2", "U  2", "U1  ", "U X ", "U1  "};
-    for (std::size_t m = 0; m < codes.size(); ++m) {
-        codes[m] = *SignCode::fromText(texts[m]);
-    }
-    return codes;
+    return test::mixedExampleCodes();
 }
 
 void klarCore(benchmark::State& state)
@@ -30,13 +25,10 @@ void klarCore(benchmark::State& state)
     for (auto _ : state) {
         benchmark::DoNotOptimize(validateSignCodes(codes));
         const GeneratedSystem system = generateSystem(codes);
-        std::string report = encodeWindows1252Lines(systemReportLines(system, when));
-        const SubmissionFiles files = submissionFiles(system.coupons);
-        std::string m = encodeWindows1252Lines(files.mLines);
-        std::string e = encodeWindows1252Lines(files.eLines);
+        std::string report = systemReportBytes(system, when);
+        SubmissionBytes upload = submissionBytes(system.coupons);
         benchmark::DoNotOptimize(report);
-        benchmark::DoNotOptimize(m);
-        benchmark::DoNotOptimize(e);
+        benchmark::DoNotOptimize(upload);
     }
 }
 BENCHMARK(klarCore);

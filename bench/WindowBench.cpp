@@ -1,12 +1,12 @@
 // The window's own cost: start-up to the first paint against an empty window of the same
 // size, and each button's handler against its floor, the same list fills and file writes done
 // bare. Runs on the offscreen platform in a temporary working directory.
-#include "export/Submission.h"
-#include "system/CouponGenerator.h"
-#include "system/GuaranteeTable.h"
-#include "system/SystemReport.h"
-#include "text/Windows1252.h"
-#include "window/MainWindow.h"
+#include "Fixtures.h"
+#include "app/window/MainWindow.h"
+#include "core/export/Submission.h"
+#include "core/system/CouponGenerator.h"
+#include "core/system/GuaranteeTable.h"
+#include "core/system/SystemReport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -194,19 +194,14 @@ void showBareBox(const QString& text)
 
 GeneratedSystem startUpSystem()
 {
-    SignCodeRow codes;
-    for (std::size_t m = 0; m < codes.size(); ++m) {
-        codes[m] = *SignCode::fromText(m < 4 ? "S1  " : "U1  ");
-    }
-    return generateSystem(codes);
+    return generateSystem(test::startUpCodes());
 }
 
 void klarFloor(benchmark::State& state)
 {
     BareBoard board;
     const GeneratedSystem system = startUpSystem();
-    const std::string report =
-        encodeWindows1252Lines(systemReportLines(system, {2026, 12, 22, 10, 0, 0}));
+    const std::string report = systemReportBytes(system, {2026, 12, 22, 10, 0, 0});
     for (auto _ : state) {
         writeBare(QStringLiteral("Trivane-261222.txt"), report);
         board.fillLists(system.coupons);
@@ -237,9 +232,9 @@ BENCHMARK(rattaFloor)->Unit(benchmark::kMicrosecond);
 
 void exportFloor(benchmark::State& state)
 {
-    const SubmissionFiles files = submissionFiles(startUpSystem().coupons);
-    const std::string m = encodeWindows1252Lines(files.mLines);
-    const std::string e = encodeWindows1252Lines(files.eLines);
+    const SubmissionBytes files = submissionBytes(startUpSystem().coupons);
+    const std::string& m = files.mFile;
+    const std::string& e = *files.eFile;
     for (auto _ : state) {
         showBareBox(QStringLiteral("Skapar nu fil till Svenska Spel Matematiska system"));
         writeBare(QStringLiteral("Trivane-SvSpM-261222.txt"), m);

@@ -1,4 +1,4 @@
-#include "window/MainWindow.h"
+#include "app/window/MainWindow.h"
 
 #include <QApplication>
 

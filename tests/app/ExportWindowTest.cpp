@@ -50,12 +50,12 @@ void ExportWindowTest::startUpSignsWriteBothFiles()
     WindowFixture f(kMarch5);
     {
         MessageCatcher klar;
-        f.click("Command2");
+        f.click(f.klarButton());
     }
     // What is on disk while each message is open: the M file comes after the first.
     QList<QStringList> filesWhileOpen;
     MessageCatcher catcher([&] { filesWhileOpen << f.fileNames(); });
-    f.click("Command4");
+    f.click(f.exportButton());
 
     QCOMPARE(catcher.texts(), QStringList({kMessageM, kMessageE}));
     for (const SeenMessage& message : catcher.seen()) {
@@ -80,8 +80,8 @@ void ExportWindowTest::hedgedSecureMatchWritesOnlyTheMFile()
     }
     MessageCatcher catcher;
     f.setSignSlider(1, 7); // "S1X "
-    f.click("Command2");
-    f.click("Command4");
+    f.click(f.klarButton());
+    f.click(f.exportButton());
     QCOMPARE(catcher.texts(), QStringList{kMessageM});
     const QList<QByteArray> lines = f.fileBytes(kMName).split('\n');
     QCOMPARE(lines.size(), 26); // 25 lines and the empty rest after the last line end
@@ -94,11 +94,11 @@ void ExportWindowTest::exportTwiceWritesTheSameFiles()
 {
     WindowFixture f(kMarch5);
     MessageCatcher catcher;
-    f.click("Command2");
-    f.click("Command4");
+    f.click(f.klarButton());
+    f.click(f.exportButton());
     const QByteArray m = f.fileBytes(kMName);
     const QByteArray e = f.fileBytes(kEName);
-    f.click("Command4");
+    f.click(f.exportButton());
     QCOMPARE(catcher.texts().size(), 4);
     QCOMPARE(f.fileBytes(kMName), m);
     QCOMPARE(f.fileBytes(kEName), e);
@@ -110,9 +110,9 @@ void ExportWindowTest::datesAreTakenPerFile()
     // Past midnight while a message is open: the E file takes the new day.
     WindowFixture f(kMarch5);
     MessageCatcher catcher;
-    f.click("Command2");
+    f.click(f.klarButton());
     f.clock().setReadings({{2024, 3, 5, 23, 59, 59}, {2024, 3, 6, 0, 0, 1}});
-    f.click("Command4");
+    f.click(f.exportButton());
     QCOMPARE(f.fileNames(), QStringList({"Trivane-240305.txt", "Trivane-SvSpE240306.txt",
                                          "Trivane-SvSpM-240305.txt"}));
 }
@@ -121,9 +121,9 @@ void ExportWindowTest::mFileFailureWritesNoEFile()
 {
     WindowFixture f(kMarch5);
     MessageCatcher catcher;
-    f.click("Command2");
+    f.click(f.klarButton());
     QVERIFY(f.dir().mkdir(kMName));
-    f.click("Command4");
+    f.click(f.exportButton());
     QCOMPARE(catcher.texts().size(), 2);
     QCOMPARE(catcher.texts()[0], kMessageM);
     QVERIFY2(
@@ -138,9 +138,9 @@ void ExportWindowTest::eFileFailureKeepsTheMFile()
 {
     WindowFixture f(kMarch5);
     MessageCatcher catcher;
-    f.click("Command2");
+    f.click(f.klarButton());
     QVERIFY(f.dir().mkdir(kEName));
-    f.click("Command4");
+    f.click(f.exportButton());
     QCOMPARE(catcher.texts().size(), 3);
     QCOMPARE(catcher.texts().mid(0, 2), QStringList({kMessageM, kMessageE}));
     QVERIFY(

@@ -22,7 +22,7 @@ QList<int> shownCounts(const WindowFixture& f)
 {
     QList<int> counts;
     for (int k = 1; k <= 24; ++k) {
-        counts << f.label(QStringLiteral("vratt%1").arg(k))->text().toInt();
+        counts << f.correctCountLabel(k)->text().toInt();
     }
     return counts;
 }
@@ -82,8 +82,8 @@ void GradingWindowTest::resultSliderWritesItsLabel()
     WindowFixture f;
     f.setResultSlider(13, 1); // start from another sign, so every row changes the value
     f.setResultSlider(13, value);
-    QCOMPARE(f.label("ra13")->text(), caption);
-    QVERIFY(!f.label("vratt1")->isVisible());
+    QCOMPARE(f.resultLabel(13)->text(), caption);
+    QVERIFY(!f.correctCountLabel(1)->isVisible());
 }
 
 void GradingWindowTest::countsAndColours_data()
@@ -114,21 +114,21 @@ void GradingWindowTest::countsAndColours()
     for (int m = 1; m <= 4; ++m) {
         f.setSignSlider(m, secureSignSlider);
     }
-    f.click("Command2");
+    f.click(f.klarButton());
     enterResultRow(f, result);
-    f.click("Command3");
+    f.click(f.rattaButton());
 
     QCOMPARE(shownCounts(f), counts);
     for (int k = 1; k <= 24; ++k) {
-        QLabel* count = f.label(QStringLiteral("vratt%1").arg(k));
+        QLabel* count = f.correctCountLabel(k);
         QVERIFY(count->isVisible());
         QCOMPARE(count->text(), QString::number(counts[k - 1]));
         // The colour as the player sees it, from the rendered list.
-        QListWidget* list = f.list(QStringLiteral("List%1").arg(k));
+        QListWidget* list = f.couponList(k);
         QCOMPARE(dominantColour(list->viewport()), colourFor(counts[k - 1]));
     }
-    QCOMPARE(f.list("garanti")->count(), 32);
-    QVERIFY(f.list("garanti")->isVisible());
+    QCOMPARE(f.guaranteeList()->count(), 32);
+    QVERIFY(f.guaranteeList()->isVisible());
     QVERIFY(catcher.seen().isEmpty());
     QCOMPARE(f.fileNames(), QStringList{QStringLiteral("Trivane-160311.txt")});
 }
@@ -137,39 +137,39 @@ void GradingWindowTest::gradingTwiceAndAfterAChangedResult()
 {
     WindowFixture f;
     MessageCatcher catcher;
-    f.click("Command2");
+    f.click(f.klarButton());
     enterResultRow(f, QStringLiteral("11111111X111X"));
-    f.click("Command3");
-    f.click("Command3");
+    f.click(f.rattaButton());
+    f.click(f.rattaButton());
     QCOMPARE(shownCounts(f)[8], 13);
-    QCOMPARE(f.list("garanti")->count(), 32);
+    QCOMPARE(f.guaranteeList()->count(), 32);
 
     // A moved result slider changes its label only, until "Rätta" is pressed again.
     f.setResultSlider(9, 0);
-    QCOMPARE(f.label("ra9")->text(), QStringLiteral("1"));
+    QCOMPARE(f.resultLabel(9)->text(), QStringLiteral("1"));
     QCOMPARE(shownCounts(f)[8], 13);
-    QCOMPARE(dominantColour(f.list("List9")->viewport()), QColor(255, 0, 0));
-    f.click("Command3");
+    QCOMPARE(dominantColour(f.couponList(9)->viewport()), QColor(255, 0, 0));
+    f.click(f.rattaButton());
     QCOMPARE(shownCounts(f)[8], 12);
-    QCOMPARE(dominantColour(f.list("List9")->viewport()), QColor(255, 255, 0));
+    QCOMPARE(dominantColour(f.couponList(9)->viewport()), QColor(255, 255, 0));
     // A count moves only where the cell holds one of the old and new sign but not both:
     // coupon 10's "  2" holds neither and stays; coupon 1's " X2" held X and drops below 10.
     QCOMPARE(shownCounts(f)[9], 12);
     QCOMPARE(shownCounts(f)[0], 9);
-    QCOMPARE(dominantColour(f.list("List1")->viewport()), buttonFaceColour());
+    QCOMPARE(dominantColour(f.couponList(1)->viewport()), buttonFaceColour());
 
     // A new "Klar" takes the grading away.
-    f.click("Command2");
-    QVERIFY(!f.label("vratt1")->isVisible());
-    QCOMPARE(f.label("vratt1")->text(), QString());
-    QCOMPARE(dominantColour(f.list("List9")->viewport()), buttonFaceColour());
+    f.click(f.klarButton());
+    QVERIFY(!f.correctCountLabel(1)->isVisible());
+    QCOMPARE(f.correctCountLabel(1)->text(), QString());
+    QCOMPARE(dominantColour(f.couponList(9)->viewport()), buttonFaceColour());
 }
 
 void GradingWindowTest::legendColours()
 {
     WindowFixture f;
     MessageCatcher catcher;
-    f.click("Command2");
+    f.click(f.klarButton());
     const QList<QPair<QString, QColor>> legend = {{"c10", QColor(128, 255, 255)},
                                                   {"c11", QColor(128, 255, 128)},
                                                   {"c12", QColor(255, 255, 0)},
@@ -184,28 +184,28 @@ void GradingWindowTest::rowInfoFollowsTheResultsView()
 {
     WindowFixture f;
     MessageCatcher catcher;
-    QLabel* info = f.label("radinfo");
+    QLabel* info = f.rowInfoLabel();
     QVERIFY(!info->isVisible());
     QCOMPARE(info->accessibleDescription(), QStringLiteral("Rader och vinstrader"));
 
-    f.click("Command2");
+    f.click(f.klarButton());
     QVERIFY(info->isVisible());
     QCOMPARE(info->text(), QStringLiteral("Rader: 80   Kostnad: 80 kr"));
 
     // The untouched row: every U-tip right, so 16 rows with 11 right and 64 with 10.
-    f.click("Command3");
+    f.click(f.rattaButton());
     QCOMPARE(info->text(), QStringLiteral("Rader: 80   Kostnad: 80 kr\n"
                                           "Vinstrader   13 rätt: 0   12 rätt: 0   11 rätt: 16   "
                                           "10 rätt: 64"));
-    f.click("Command2");
+    f.click(f.klarButton());
     QCOMPARE(info->text(), QStringLiteral("Rader: 80   Kostnad: 80 kr"));
 
     f.setSignSlider(1, 10); // "S1X2" triples every coupon
     QVERIFY(!info->isVisible());
-    f.click("Command2");
+    f.click(f.klarButton());
     QCOMPARE(info->text(), QStringLiteral("Rader: 240   Kostnad: 240 kr"));
     enterResultRow(f, QStringLiteral("X1111111X111X"));
-    f.click("Command3");
+    f.click(f.rattaButton());
     QCOMPARE(info->text().split(QLatin1Char('\n')).size(), 2);
     QVERIFY(info->text().contains(QStringLiteral("13 rätt: 1   12 rätt: ")));
 }

@@ -74,27 +74,41 @@ void SignEntryWindowTest::startUpState()
     QCOMPARE(codes, QStringList({"S1  ", "S1  ", "S1  ", "S1  ", "U1  ", "U1  ", "U1  ", "U1  ",
                                  "U1  ", "U1  ", "U1  ", "U1  ", "U1  "}));
     for (int m = 1; m <= 13; ++m) {
-        QCOMPARE(f.slider(m)->value(), m <= 4 ? 4 : 1);
-        QCOMPARE(f.slider(m)->minimum(), 1);
-        QCOMPARE(f.slider(m)->maximum(), 10);
-        QCOMPARE(f.slider(m + 13)->value(), 0);
-        QCOMPARE(f.label(QStringLiteral("ra%1").arg(m))->text(), QStringLiteral("1"));
+        QCOMPARE(f.signSlider(m)->value(), m <= 4 ? 4 : 1);
+        QCOMPARE(f.signSlider(m)->minimum(), 1);
+        QCOMPARE(f.signSlider(m)->maximum(), 10);
+        QCOMPARE(f.resultSlider(m)->value(), 0);
+        QCOMPARE(f.resultLabel(m)->text(), QStringLiteral("1"));
     }
     // The export button is shown by the layout but hidden by start-up, with the whole view.
     QCOMPARE(visibleOf(f, resultsViewNames()), QStringList());
     for (const char* name : {"Command1", "Command2", "Label1", "Label2"}) {
         QVERIFY2(f.control<QWidget>(QString::fromLatin1(name))->isVisible(), name);
     }
-    QCOMPARE(f.button("Command2")->text(), QStringLiteral("Klar"));
-    QCOMPARE(f.button("Command1")->text(), QStringLiteral("Avsluta"));
-    QCOMPARE(f.button("Command3")->text(), QStringLiteral("Rätta"));
-    QCOMPARE(f.button("Command4")->text().size(), 261);
-    QVERIFY(f.button("Command4")->text().endsWith(QStringLiteral("<datum>.txt  ")));
-    QCOMPARE(f.label("Label1")->text().size(), 569);
-    QVERIFY(f.label("Label1")->text().endsWith(QStringLiteral("garantitabellen visar ")));
-    QCOMPARE(f.label("c13")->text(), QStringLiteral("   13 rätt  "));
-    QCOMPARE(f.list("List1")->count(), 0);
-    QCOMPARE(f.list("garanti")->count(), 0);
+    QCOMPARE(f.klarButton()->text(), QStringLiteral("Klar"));
+    QCOMPARE(f.quitButton()->text(), QStringLiteral("Avsluta"));
+    QCOMPARE(f.rattaButton()->text(), QStringLiteral("Rätta"));
+    QCOMPARE(f.exportButton()->text(),
+             QStringLiteral("Skapa Egna rader till Svenska Spel för inlämning. Kuponger med "
+                            "singelrader skapas i filen Trivane-SvSpE-<datum>.txt och matematiska "
+                            "kuponger i filen Trivane-SvSpM-<datum>.txt. Dvs om enbart matematiska "
+                            "kuponger så skapas enbart filen Trivane-SvSpM-<datum>.txt  "));
+    QCOMPARE(f.instructionsLabel()->text(),
+             QStringLiteral(
+                 "Du ska välja 4 st säkra matcher deras tecken med möjlighet att även gardera samt "
+                 "välja 9 st matcher deras U-tecken. Sedan klickar du på OK så skapas 24 st system "
+                 "utifrån en färdig mall. Systemen skapas även till en textfil Trivane-<datum>.txt "
+                 "där också en garantitabell visar vinstchanserna. Garantitabell ser du även till "
+                 "höger efter klick på Klar dock visar garantitabellen dess Vinstrader om de 4 st "
+                 "säkra matcherna har ett singelstreck dvs är de säkra matcherna matematiskt "
+                 "garderade så finns möjlighet till ytterligare fler vinstrader än vad "
+                 "garantitabellen visar "));
+    QCOMPARE(f.legendLabel(10)->text(), QStringLiteral("Minst 10 rätt"));
+    QCOMPARE(f.legendLabel(11)->text(), QStringLiteral("Minst 11 rätt"));
+    QCOMPARE(f.legendLabel(12)->text(), QStringLiteral("Minst 12 rätt"));
+    QCOMPARE(f.legendLabel(13)->text(), QStringLiteral("   13 rätt  "));
+    QCOMPARE(f.couponList(1)->count(), 0);
+    QVERIFY(!f.guaranteeList()->isVisible());
 }
 
 void SignEntryWindowTest::layoutGeometry_data()
@@ -150,51 +164,55 @@ void SignEntryWindowTest::signSliderTable()
     WindowFixture f;
     // Match 13 writes Label28, the last of the group.
     f.setSignSlider(13, value);
-    QCOMPARE(f.label("Label28")->text(), code);
+    QCOMPARE(f.signCodeLabel(13)->text(), code);
     f.setSignSlider(2, value);
-    QCOMPARE(f.label("Label17")->text(), code);
+    QCOMPARE(f.signCodeLabel(2)->text(), code);
 }
 
 void SignEntryWindowTest::signChangeClearsResultsViewAndKeepsResultRow()
 {
     WindowFixture f;
     MessageCatcher catcher;
-    f.click("Command2");
-    QVERIFY(f.list("List1")->isVisible());
+    f.click(f.klarButton());
+    QVERIFY(f.couponList(1)->isVisible());
     f.setResultSlider(3, 2);
-    QCOMPARE(f.label("ra3")->text(), QStringLiteral("2"));
-    f.click("Command3");
-    QVERIFY(f.label("vratt1")->isVisible());
+    QCOMPARE(f.resultLabel(3)->text(), QStringLiteral("2"));
+    f.click(f.rattaButton());
+    QVERIFY(f.correctCountLabel(1)->isVisible());
 
     // Away and back: the code returns, the results view stays cleared.
     f.setSignSlider(1, 5);
     f.setSignSlider(1, 4);
-    QCOMPARE(f.label("Label16")->text(), QStringLiteral("S1  "));
+    QCOMPARE(f.signCodeLabel(1)->text(), QStringLiteral("S1  "));
     QCOMPARE(visibleOf(f, resultsViewNames()), QStringList());
-    QCOMPARE(f.label("vratt1")->text(), QString());
-    QCOMPARE(f.list("List1")->count(), 0);
-    QCOMPARE(f.slider(16)->value(), 2);
-    QCOMPARE(f.label("ra3")->text(), QStringLiteral("2"));
+    QCOMPARE(f.correctCountLabel(1)->text(), QString());
+    QCOMPARE(f.couponList(1)->count(), 0);
+    QCOMPARE(f.resultSlider(3)->value(), 2);
+    QCOMPARE(f.resultLabel(3)->text(), QStringLiteral("2"));
 
-    f.click("Command2");
-    QVERIFY(f.label("ra3")->isVisible());
-    QCOMPARE(f.label("ra3")->text(), QStringLiteral("2"));
-    QCOMPARE(dominantColour(f.list("List1")->viewport()), buttonFaceColour());
-    QVERIFY(!f.label("vratt1")->isVisible());
+    f.click(f.klarButton());
+    QVERIFY(f.resultLabel(3)->isVisible());
+    QCOMPARE(f.resultLabel(3)->text(), QStringLiteral("2"));
+    QCOMPARE(dominantColour(f.couponList(1)->viewport()), buttonFaceColour());
+    QVERIFY(!f.correctCountLabel(1)->isVisible());
     QVERIFY(catcher.seen().isEmpty());
 }
 
 void SignEntryWindowTest::accessibleNames()
 {
     WindowFixture f;
+    QCOMPARE(f.klarButton()->accessibleName(), QStringLiteral("Klar"));
+    QCOMPARE(f.quitButton()->accessibleName(), QStringLiteral("Avsluta"));
+    QCOMPARE(f.rattaButton()->accessibleName(), QStringLiteral("Rätta"));
+    QCOMPARE(f.exportButton()->accessibleName(), QStringLiteral("Skapa filer till Svenska Spel"));
+    QCOMPARE(f.guaranteeList()->accessibleName(), QStringLiteral("Garantitabell"));
     for (int m = 1; m <= 13; ++m) {
-        QCOMPARE(f.slider(m)->accessibleName(), QStringLiteral("Tecken match %1").arg(m));
-        QCOMPARE(f.slider(m + 13)->accessibleName(), QStringLiteral("Resultat match %1").arg(m));
+        QCOMPARE(f.signSlider(m)->accessibleName(), QStringLiteral("Tecken match %1").arg(m));
+        QCOMPARE(f.resultSlider(m)->accessibleName(), QStringLiteral("Resultat match %1").arg(m));
     }
     for (int k = 1; k <= 24; ++k) {
-        QCOMPARE(f.list(QStringLiteral("List%1").arg(k))->accessibleName(),
-                 QStringLiteral("Kupong %1").arg(k));
-        QCOMPARE(f.label(QStringLiteral("vratt%1").arg(k))->accessibleDescription(),
+        QCOMPARE(f.couponList(k)->accessibleName(), QStringLiteral("Kupong %1").arg(k));
+        QCOMPARE(f.correctCountLabel(k)->accessibleDescription(),
                  QStringLiteral("Rätt kupong %1").arg(k));
     }
     for (const char* name : {"Command1", "Command2", "Command3", "Command4", "garanti"}) {
@@ -215,7 +233,7 @@ void SignEntryWindowTest::tabWalksSlidersAndButtonsInOrder()
     QVERIFY(QTest::qWaitForWindowActive(f.window()));
 
     const auto walk = [&f](int steps) {
-        f.slider(1)->setFocus(Qt::TabFocusReason);
+        f.signSlider(1)->setFocus(Qt::TabFocusReason);
         QStringList names{QApplication::focusWidget()->objectName()};
         for (int i = 1; i < steps; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -233,7 +251,7 @@ void SignEntryWindowTest::tabWalksSlidersAndButtonsInOrder()
           << "HScroll1";
     QCOMPARE(walk(16), entry);
 
-    f.click("Command2");
+    f.click(f.klarButton());
     QStringList shown = entry.mid(0, 15);
     for (int m = 14; m <= 26; ++m) {
         shown << QStringLiteral("HScroll%1").arg(m);
@@ -252,26 +270,26 @@ void SignEntryWindowTest::keyboardPlaysAWeek()
     QVERIFY(QTest::qWaitForWindowActive(f.window()));
 
     // Match 1 one step right: "S X ", then back.
-    f.slider(1)->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(f.slider(1), Qt::Key_Right);
-    QCOMPARE(f.label("Label16")->text(), QStringLiteral("S X "));
-    QTest::keyClick(f.slider(1), Qt::Key_Left);
-    QCOMPARE(f.label("Label16")->text(), QStringLiteral("S1  "));
+    f.signSlider(1)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.signSlider(1), Qt::Key_Right);
+    QCOMPARE(f.signCodeLabel(1)->text(), QStringLiteral("S X "));
+    QTest::keyClick(f.signSlider(1), Qt::Key_Left);
+    QCOMPARE(f.signCodeLabel(1)->text(), QStringLiteral("S1  "));
 
-    f.button("Command2")->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(f.button("Command2"), Qt::Key_Space);
-    QVERIFY(f.list("List1")->isVisible());
-    QCOMPARE(f.list("List1")->count(), 13);
+    f.klarButton()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.klarButton(), Qt::Key_Space);
+    QVERIFY(f.couponList(1)->isVisible());
+    QCOMPARE(f.couponList(1)->count(), 13);
 
-    f.slider(14)->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(f.slider(14), Qt::Key_Right);
-    QCOMPARE(f.label("ra1")->text(), QStringLiteral("X"));
-    f.button("Command3")->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(f.button("Command3"), Qt::Key_Space);
-    QCOMPARE(f.label("vratt1")->text(), QStringLiteral("9"));
+    f.resultSlider(1)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.resultSlider(1), Qt::Key_Right);
+    QCOMPARE(f.resultLabel(1)->text(), QStringLiteral("X"));
+    f.rattaButton()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.rattaButton(), Qt::Key_Space);
+    QCOMPARE(f.correctCountLabel(1)->text(), QStringLiteral("9"));
 
-    f.button("Command4")->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(f.button("Command4"), Qt::Key_Space);
+    f.exportButton()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.exportButton(), Qt::Key_Space);
     QCOMPARE(catcher.texts().size(), 2);
     QVERIFY(f.fileNames().contains(QStringLiteral("Trivane-SvSpM-160311.txt")));
 }

@@ -1,10 +1,7 @@
 // "Klar": validation, the coupon lists, the guarantee list and the dated report on disk.
 #include "WindowTestSupport.h"
 
-#include "system/CouponGenerator.h"
-#include "system/GuaranteeTable.h"
-#include "system/SystemReport.h"
-#include "text/Windows1252.h"
+#include "StartUpUpload.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,7 +11,11 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <array>
+#include <csignal>
+
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -28,29 +29,50 @@ QStringList items(QListWidget* list)
     return texts;
 }
 
-QStringList guaranteeItems()
+// The cells of one upload line ("M8,1,1,X2,..."), as the coupon list shows them.
+QStringList cellsOfUploadLine(const std::string& line)
 {
-    QStringList texts;
-    for (const std::string& item : trivane::guaranteeListItems()) {
-        texts << QString::fromStdString(item);
+    QStringList cells;
+    const QStringList tokens = QString::fromStdString(line).split(QLatin1Char(','));
+    for (qsizetype i = 1; i < tokens.size(); ++i) {
+        QString cell(3, QLatin1Char(' '));
+        for (const QChar sign : tokens[i]) {
+            const qsizetype position = QStringLiteral("1X2").indexOf(sign);
+            cell[position] = sign;
+        }
+        cells << cell;
     }
-    return texts;
+    return cells;
 }
 
-trivane::SignCodeRow startUpCodes()
+// The start-up coupons in coupon order: 1-8 are the M file's lines, 9-24 the E file's.
+QList<QStringList> startUpCoupons()
 {
-    trivane::SignCodeRow codes;
-    for (std::size_t m = 0; m < codes.size(); ++m) {
-        codes[m] = *trivane::SignCode::fromText(m < 4 ? "S1  " : "U1  ");
+    QList<QStringList> coupons;
+    for (const auto* lines :
+         {&trivane::fixtures::kStartUpMLines, &trivane::fixtures::kStartUpELines}) {
+        for (std::size_t i = 1; i < lines->size(); ++i) {
+            coupons << cellsOfUploadLine((*lines)[i]);
+        }
     }
-    return codes;
+    return coupons;
 }
 
-QByteArray expectedReport(const trivane::SignCodeRow& codes, const trivane::LocalDateTime& when)
+// How many dark (text) pixels each third of a list item shows.
+std::array<int, 3> darkPixelsPerThird(QListWidget* list, int row)
 {
-    const std::string bytes = trivane::encodeWindows1252Lines(
-        trivane::systemReportLines(trivane::generateSystem(codes), when));
-    return QByteArray::fromStdString(bytes);
+    const QImage image = list->grab().toImage();
+    const QRect item = list->visualItemRect(list->item(row)).translated(list->viewport()->pos());
+    std::array<int, 3> dark{};
+    for (int y = item.top(); y <= item.bottom(); ++y) {
+        for (int x = item.left(); x <= item.right(); ++x) {
+            if (qGray(image.pixel(x, y)) < 100) {
+                const auto third = static_cast<std::size_t>(3 * (x - item.left()) / item.width());
+                ++dark[third];
+            }
+        }
+    }
+    return dark;
 }
 
 } // namespace
@@ -69,6 +91,10 @@ private slots:
     void listsShowEveryCellWithoutScrolling();
     void directoryInTheReportsPlace();
     void fullDiskKeepsTheOldReport();
+    void writeStoppedHalfWayKeepsTheOldReport();
+    void failedReportHidesThePreviousWeek();
+    void cellSignsStandInTheirOwnThirds_data();
+    void cellSignsStandInTheirOwnThirds();
 };
 
 void SystemWindowTest::cleanup()
@@ -80,26 +106,23 @@ void SystemWindowTest::klarShowsTheStartUpCoupons()
 {
     WindowFixture f;
     MessageCatcher catcher;
-    f.click("Command2");
+    f.click(f.klarButton());
     QVERIFY(catcher.seen().isEmpty());
 
-    QCOMPARE(items(f.list("List1")), QStringList({"1  ", "1  ", "1  ", "1  ", " X2", "1  ", "1  ",
+    QCOMPARE(items(f.couponList(1)), QStringList({"1  ", "1  ", "1  ", "1  ", " X2", "1  ", "1  ",
                                                   "1  ", " X2", "1  ", " X2", "1  ", "1  "}));
-    QCOMPARE(items(f.list("List9")), QStringList({"1  ", "1  ", "1  ", "1  ", "1  ", "1  ", "1  ",
+    QCOMPARE(items(f.couponList(9)), QStringList({"1  ", "1  ", "1  ", "1  ", "1  ", "1  ", "1  ",
                                                   "1  ", " X ", "1  ", "1  ", "1  ", " X "}));
-    const auto system = trivane::generateSystem(startUpCodes());
+    const QList<QStringList> coupons = startUpCoupons();
     for (int k = 1; k <= 24; ++k) {
-        QListWidget* list = f.list(QStringLiteral("List%1").arg(k));
+        QListWidget* list = f.couponList(k);
         QVERIFY(list->isVisible());
-        QStringList expected;
-        for (const trivane::SignCell& cell : system.coupons[static_cast<std::size_t>(k - 1)]) {
-            expected << QString::fromStdString(cell.text());
-        }
-        QCOMPARE(items(list), expected);
-        QVERIFY(f.label(QStringLiteral("Label%1").arg(k + 28))->isVisible());
-        QVERIFY(!f.label(QStringLiteral("vratt%1").arg(k))->isVisible());
+        QCOMPARE(items(list), coupons[k - 1]);
+        QVERIFY(f.couponNumberLabel(k)->isVisible());
+        QCOMPARE(f.couponNumberLabel(k)->text(), QString::number(k));
+        QVERIFY(!f.correctCountLabel(k)->isVisible());
     }
-    QCOMPARE(items(f.list("garanti")), guaranteeItems());
+    QCOMPARE(f.guaranteeList()->count(), 32);
     for (const char* name : {"Command3", "Command4", "c10", "c13", "ra1", "HScroll26", "garanti"}) {
         QVERIFY2(f.control<QWidget>(QString::fromLatin1(name))->isVisible(), name);
     }
@@ -109,7 +132,7 @@ void SystemWindowTest::klarWritesTheReport()
 {
     WindowFixture f;
     MessageCatcher catcher;
-    f.click("Command2");
+    f.click(f.klarButton());
     QCOMPARE(f.fileNames(), QStringList{QStringLiteral("Trivane-160311.txt")});
     const QByteArray bytes = f.fileBytes(QStringLiteral("Trivane-160311.txt"));
     QVERIFY(bytes.startsWith("Skapande datum 03-11-2016 kl: 14:05:09\r\n \r\n \r\n"));
@@ -117,29 +140,27 @@ void SystemWindowTest::klarWritesTheReport()
     QVERIFY(bytes.endsWith("\r\n- - - - - - - - - - - - - - - - -\r\n"));
     QCOMPARE(bytes.count("\r\n"), 71);
     QCOMPARE(bytes.count('\n'), 71);
-    QCOMPARE(bytes, expectedReport(startUpCodes(), {2016, 3, 11, 14, 5, 9}));
+    QCOMPARE(bytes, testData("reports/startup.txt"));
 }
 
 void SystemWindowTest::klarTwiceRewritesTheSameDay()
 {
     WindowFixture f;
     MessageCatcher catcher;
-    f.click("Command2");
+    f.click(f.klarButton());
     f.setSignSlider(1, 10); // "S1X2"
-    f.click("Command2");
-    f.click("Command2");
+    f.click(f.klarButton());
+    f.click(f.klarButton());
     QCOMPARE(f.fileNames(), QStringList{QStringLiteral("Trivane-160311.txt")});
-    auto codes = startUpCodes();
-    codes[0] = *trivane::SignCode::fromText("S1X2");
     QCOMPARE(f.fileBytes(QStringLiteral("Trivane-160311.txt")),
-             expectedReport(codes, {2016, 3, 11, 14, 5, 9}));
-    QCOMPARE(f.list("List1")->count(), 13);
-    QCOMPARE(f.list("List1")->item(0)->text(), QStringLiteral("1X2"));
-    QCOMPARE(f.list("garanti")->count(), 32);
+             testData("reports/first-full-hedge.txt"));
+    QCOMPARE(f.couponList(1)->count(), 13);
+    QCOMPARE(f.couponList(1)->item(0)->text(), QStringLiteral("1X2"));
+    QCOMPARE(f.guaranteeList()->count(), 32);
 
     // The next day writes a new report beside the old one.
     f.clock().setReadings({{2016, 3, 12, 9, 0, 0}});
-    f.click("Command2");
+    f.click(f.klarButton());
     QCOMPARE(f.fileNames(), QStringList({QStringLiteral("Trivane-160311.txt"),
                                          QStringLiteral("Trivane-160312.txt")}));
 }
@@ -151,7 +172,7 @@ void SystemWindowTest::reportTakesItsTimeWhenWritten()
     WindowFixture f({2016, 3, 11, 23, 59, 59});
     f.clock().setReadings({{2016, 3, 11, 23, 59, 59}, {2016, 3, 12, 0, 0, 0}});
     MessageCatcher catcher;
-    f.click("Command2");
+    f.click(f.klarButton());
     QVERIFY(f.fileBytes(QStringLiteral("Trivane-160311.txt"))
                 .startsWith("Skapande datum 03-12-2016 kl: 00:00:00\r\n"));
 }
@@ -171,7 +192,7 @@ void SystemWindowTest::wrongCounts()
     WindowFixture f;
     {
         MessageCatcher catcher;
-        f.click("Command2"); // a first system, whose coupons and table must survive
+        f.click(f.klarButton()); // a first system, whose coupons and table must survive
     }
     for (int m = 1; m <= 13; ++m) {
         f.setSignSlider(m, secureMatches.contains(m) ? 4 : 1);
@@ -179,7 +200,7 @@ void SystemWindowTest::wrongCounts()
     QFile::remove(f.dir().filePath(QStringLiteral("Trivane-160311.txt")));
 
     MessageCatcher catcher;
-    f.click("Command2");
+    f.click(f.klarButton());
     QCOMPARE(catcher.seen().size(), 1);
     const SeenMessage& message = catcher.seen().front();
     QCOMPARE(message.text,
@@ -188,20 +209,20 @@ void SystemWindowTest::wrongCounts()
     QCOMPARE(message.icon, QMessageBox::NoIcon);
     QCOMPARE(message.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(f.fileNames(), QStringList());
-    QVERIFY(!f.list("List1")->isVisible());
-    QVERIFY(!f.button("Command3")->isVisible());
-    QVERIFY(!f.button("Command4")->isVisible());
-    QVERIFY(!f.list("garanti")->isVisible());
-    QCOMPARE(f.list("garanti")->count(), 32);
+    QVERIFY(!f.couponList(1)->isVisible());
+    QVERIFY(!f.rattaButton()->isVisible());
+    QVERIFY(!f.exportButton()->isVisible());
+    QVERIFY(!f.guaranteeList()->isVisible());
+    QCOMPARE(f.guaranteeList()->count(), 32);
 }
 
 void SystemWindowTest::listsShowEveryCellWithoutScrolling()
 {
     WindowFixture f;
     MessageCatcher catcher;
-    f.click("Command2");
+    f.click(f.klarButton());
     for (int k = 1; k <= 24; ++k) {
-        QListWidget* list = f.list(QStringLiteral("List%1").arg(k));
+        QListWidget* list = f.couponList(k);
         QCOMPARE(list->count(), 13);
         QVERIFY(!list->verticalScrollBar()->isVisible());
         QVERIFY(!list->horizontalScrollBar()->isVisible());
@@ -216,21 +237,21 @@ void SystemWindowTest::directoryInTheReportsPlace()
     WindowFixture f;
     QVERIFY(f.dir().mkdir(QStringLiteral("Trivane-160311.txt")));
     MessageCatcher catcher;
-    f.click("Command2");
+    f.click(f.klarButton());
     QCOMPARE(catcher.seen().size(), 1);
     QVERIFY2(catcher.seen().front().text.startsWith(
                  QStringLiteral("Filen Trivane-160311.txt kunde inte sparas: ")),
              qPrintable(catcher.seen().front().text));
     QCOMPARE(catcher.seen().front().icon, QMessageBox::NoIcon);
     // The coupons are not shown, the directory is untouched and nothing else appeared.
-    QVERIFY(!f.list("List1")->isVisible());
-    QVERIFY(!f.button("Command4")->isVisible());
+    QVERIFY(!f.couponList(1)->isVisible());
+    QVERIFY(!f.exportButton()->isVisible());
     QCOMPARE(f.fileNames(), QStringList{QStringLiteral("Trivane-160311.txt")});
     QVERIFY(QFileInfo(f.dir().filePath(QStringLiteral("Trivane-160311.txt"))).isDir());
     // The program keeps running: the next try, once the way is clear, succeeds.
     QVERIFY(f.dir().rmdir(QStringLiteral("Trivane-160311.txt")));
-    f.click("Command2");
-    QVERIFY(f.list("List1")->isVisible());
+    f.click(f.klarButton());
+    QVERIFY(f.couponList(1)->isVisible());
 }
 
 void SystemWindowTest::fullDiskKeepsTheOldReport()
@@ -262,18 +283,101 @@ void SystemWindowTest::fullDiskKeepsTheOldReport()
     }
     QDir::setCurrent(mountPoint);
     MessageCatcher catcher;
-    f.click("Command2");
+    f.click(f.klarButton());
     QDir::setCurrent(f.dir().path());
 
     QCOMPARE(catcher.seen().size(), 1);
     QVERIFY(catcher.seen().front().text.startsWith(
         QStringLiteral("Filen Trivane-160311.txt kunde inte sparas: ")));
-    QVERIFY(!f.list("List1")->isVisible());
+    QVERIFY(!f.couponList(1)->isVisible());
     QFile earlier(mountPoint + QStringLiteral("/Trivane-160311.txt"));
     QVERIFY(earlier.open(QIODevice::ReadOnly));
     QCOMPARE(earlier.readAll(), old);
     QCOMPARE(QDir(mountPoint).entryList(QDir::Files | QDir::Hidden, QDir::Name),
              QStringList({QStringLiteral("Trivane-160311.txt"), QStringLiteral("filler")}));
+}
+
+void SystemWindowTest::writeStoppedHalfWayKeepsTheOldReport()
+{
+    // A file size limit lets the first 1000 bytes through and stops the rest: the write comes
+    // back short. Without the short-count check QSaveFile commits the truncated report.
+    WindowFixture f;
+    const QByteArray old = "an earlier report\r\n";
+    {
+        QFile earlier(f.dir().filePath(QStringLiteral("Trivane-160311.txt")));
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        QCOMPARE(earlier.write(old), old.size());
+    }
+    rlimit previous{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = previous;
+    limited.rlim_cur = 1000;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    MessageCatcher catcher;
+    f.click(f.klarButton());
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QCOMPARE(catcher.seen().size(), 1);
+    QVERIFY2(catcher.seen().front().text.startsWith(
+                 QStringLiteral("Filen Trivane-160311.txt kunde inte sparas: ")),
+             qPrintable(catcher.seen().front().text));
+    QCOMPARE(f.fileBytes(QStringLiteral("Trivane-160311.txt")), old);
+    QCOMPARE(f.fileNames(), QStringList{QStringLiteral("Trivane-160311.txt")});
+    QVERIFY(!f.couponList(1)->isVisible());
+    QVERIFY(!f.rattaButton()->isVisible());
+}
+
+void SystemWindowTest::failedReportHidesThePreviousWeek()
+{
+    WindowFixture f;
+    MessageCatcher catcher;
+    f.click(f.klarButton());
+    f.click(f.rattaButton());
+    QVERIFY(f.correctCountLabel(1)->isVisible());
+    QVERIFY(QFile::remove(f.dir().filePath(QStringLiteral("Trivane-160311.txt"))));
+    QVERIFY(f.dir().mkdir(QStringLiteral("Trivane-160311.txt")));
+    f.click(f.klarButton());
+
+    QCOMPARE(catcher.seen().size(), 1);
+    for (QWidget* shown : std::initializer_list<QWidget*>{
+             f.couponList(1), f.couponList(24), f.correctCountLabel(1), f.correctCountLabel(24),
+             f.exportButton(), f.rattaButton(), f.rowInfoLabel(), f.guaranteeList()}) {
+        QVERIFY2(!shown->isVisible(), qPrintable(shown->objectName()));
+    }
+}
+
+void SystemWindowTest::cellSignsStandInTheirOwnThirds_data()
+{
+    QTest::addColumn<int>("coupon");
+    QTest::addColumn<int>("match");
+    QTest::addColumn<QString>("cell");
+    // The start-up coupons: coupon 1 holds "1  " at match 1 and " X2" at match 5, coupon 9
+    // " X " at match 9.
+    QTest::newRow("one") << 1 << 1 << QStringLiteral("1  ");
+    QTest::newRow("xTwo") << 1 << 5 << QStringLiteral(" X2");
+    QTest::newRow("x") << 9 << 9 << QStringLiteral(" X ");
+}
+
+void SystemWindowTest::cellSignsStandInTheirOwnThirds()
+{
+    QFETCH(int, coupon);
+    QFETCH(int, match);
+    QFETCH(QString, cell);
+    WindowFixture f;
+    MessageCatcher catcher;
+    f.click(f.klarButton());
+    QListWidget* list = f.couponList(coupon);
+    QCOMPARE(list->item(match - 1)->text(), cell);
+    const std::array<int, 3> dark = darkPixelsPerThird(list, match - 1);
+    for (std::size_t third = 0; third < 3; ++third) {
+        const bool signHere = cell[static_cast<qsizetype>(third)] != QLatin1Char(' ');
+        QVERIFY2(
+            signHere == (dark[third] > 0),
+            qPrintable(
+                QStringLiteral("third %1 has %2 dark pixels").arg(third + 1).arg(dark[third])));
+    }
 }
 
 QTEST_MAIN(SystemWindowTest)

@@ -80,42 +80,107 @@ WindowFixture::~WindowFixture()
     QDir::setCurrent(m_previousDir);
 }
 
-QScrollBar* WindowFixture::slider(int number) const
-{
-    return control<QScrollBar>(QStringLiteral("HScroll%1").arg(number));
-}
-
 QLabel* WindowFixture::label(const QString& name) const
 {
     return control<QLabel>(name);
 }
 
-QListWidget* WindowFixture::list(const QString& name) const
+// The form's own names, from its layout; only this table knows them.
+QAbstractButton* WindowFixture::klarButton() const
 {
-    return control<QListWidget>(name);
+    return control<QAbstractButton>(QStringLiteral("Command2"));
 }
 
-QAbstractButton* WindowFixture::button(const QString& name) const
+QAbstractButton* WindowFixture::quitButton() const
 {
-    return control<QAbstractButton>(name);
+    return control<QAbstractButton>(QStringLiteral("Command1"));
 }
 
-void WindowFixture::click(const QString& buttonName) const
+QAbstractButton* WindowFixture::rattaButton() const
 {
-    QAbstractButton* target = button(buttonName);
-    QVERIFY2(target != nullptr, qPrintable(buttonName));
-    QVERIFY2(target->isVisible(), qPrintable(buttonName + QStringLiteral(" is hidden")));
+    return control<QAbstractButton>(QStringLiteral("Command3"));
+}
+
+QAbstractButton* WindowFixture::exportButton() const
+{
+    return control<QAbstractButton>(QStringLiteral("Command4"));
+}
+
+QScrollBar* WindowFixture::signSlider(int match) const
+{
+    return control<QScrollBar>(QStringLiteral("HScroll%1").arg(match));
+}
+
+QScrollBar* WindowFixture::resultSlider(int match) const
+{
+    return control<QScrollBar>(QStringLiteral("HScroll%1").arg(match + 13));
+}
+
+QLabel* WindowFixture::matchNumberLabel(int match) const
+{
+    return label(QStringLiteral("Label%1").arg(match + 2));
+}
+
+QLabel* WindowFixture::signCodeLabel(int match) const
+{
+    return label(QStringLiteral("Label%1").arg(match + 15));
+}
+
+QLabel* WindowFixture::resultLabel(int match) const
+{
+    return label(QStringLiteral("ra%1").arg(match));
+}
+
+QLabel* WindowFixture::legendLabel(int count) const
+{
+    return label(QStringLiteral("c%1").arg(count));
+}
+
+QLabel* WindowFixture::couponNumberLabel(int coupon) const
+{
+    return label(QStringLiteral("Label%1").arg(coupon + 28));
+}
+
+QListWidget* WindowFixture::couponList(int coupon) const
+{
+    return control<QListWidget>(QStringLiteral("List%1").arg(coupon));
+}
+
+QLabel* WindowFixture::correctCountLabel(int coupon) const
+{
+    return label(QStringLiteral("vratt%1").arg(coupon));
+}
+
+QListWidget* WindowFixture::guaranteeList() const
+{
+    return control<QListWidget>(QStringLiteral("garanti"));
+}
+
+QLabel* WindowFixture::instructionsLabel() const
+{
+    return label(QStringLiteral("Label1"));
+}
+
+QLabel* WindowFixture::rowInfoLabel() const
+{
+    return label(QStringLiteral("radinfo"));
+}
+
+void WindowFixture::click(QAbstractButton* target) const
+{
+    QVERIFY(target != nullptr);
+    QVERIFY2(target->isVisible(), qPrintable(target->objectName() + QStringLiteral(" is hidden")));
     QTest::mouseClick(target, Qt::LeftButton);
 }
 
 void WindowFixture::setSignSlider(int match, int value) const
 {
-    slider(match)->setValue(value);
+    signSlider(match)->setValue(value);
 }
 
 void WindowFixture::setResultSlider(int match, int value) const
 {
-    slider(match + 13)->setValue(value);
+    resultSlider(match)->setValue(value);
 }
 
 QStringList WindowFixture::fileNames() const
@@ -155,4 +220,13 @@ QColor dominantColour(QWidget* widget)
 QColor buttonFaceColour()
 {
     return QApplication::palette().color(QPalette::Button);
+}
+
+QByteArray testData(const QString& relativePath)
+{
+    QFile file(QStringLiteral(TRIVANE_TEST_DATA "/") + relativePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qFatal("missing test data %s", qPrintable(relativePath));
+    }
+    return file.readAll();
 }

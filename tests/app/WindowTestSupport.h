@@ -1,7 +1,7 @@
 #pragma once
 
-#include "window/Clock.h"
-#include "window/MainWindow.h"
+#include "app/window/Clock.h"
+#include "app/window/MainWindow.h"
 
 #include <QColor>
 #include <QDir>
@@ -73,12 +73,28 @@ public:
     {
         return m_window->findChild<T*>(name);
     }
-    QScrollBar* slider(int number) const;
     QLabel* label(const QString& name) const;
-    QListWidget* list(const QString& name) const;
-    QAbstractButton* button(const QString& name) const;
 
-    void click(const QString& buttonName) const;
+    // The controls in the player's words; matches run 1..13, coupons 1..24.
+    QAbstractButton* klarButton() const;
+    QAbstractButton* quitButton() const;
+    QAbstractButton* rattaButton() const;
+    QAbstractButton* exportButton() const;
+    QScrollBar* signSlider(int match) const;
+    QScrollBar* resultSlider(int match) const;
+    QLabel* matchNumberLabel(int match) const;
+    QLabel* signCodeLabel(int match) const;
+    QLabel* resultLabel(int match) const;
+    QLabel* legendLabel(int count) const; // 10..13
+    QLabel* couponNumberLabel(int coupon) const;
+    QListWidget* couponList(int coupon) const;
+    QLabel* correctCountLabel(int coupon) const;
+    QListWidget* guaranteeList() const;
+    QLabel* instructionsLabel() const;
+    QLabel* rowInfoLabel() const;
+
+    // Clicks a button as the player does; a hidden or missing one fails the test.
+    void click(QAbstractButton* button) const;
     void setSignSlider(int match, int value) const;
     void setResultSlider(int match, int value) const;
 
@@ -96,3 +112,6 @@ private:
 QColor dominantColour(QWidget* widget);
 
 QColor buttonFaceColour();
+
+// A file of the tests' own data, under tests/data, read whole.
+QByteArray testData(const QString& relativePath);

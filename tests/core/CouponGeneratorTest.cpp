@@ -1,8 +1,10 @@
-#include "system/CouponGenerator.h"
+#include "core/system/CouponGenerator.h"
 #include "Fixtures.h"
-#include "system/Validation.h"
+#include "core/system/Validation.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 namespace trivane {
 namespace {
@@ -16,6 +18,12 @@ struct TranslationRow {
     Sign uSign;
     const char* expected;
 };
+
+// A failing row names itself.
+void PrintTo(const TranslationRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 class UTranslation : public ::testing::TestWithParam<TranslationRow> {};
 
@@ -76,55 +84,74 @@ TEST(CouponGenerator, mixedSignsGiveThePublishedMatrix)
 }
 
 // Where the player puts the U-matches and what signs they take; the template column p always
-// falls on the p-th U-match, read around its U-sign.
+// falls on the p-th U-match, read around its U-sign. Coupons 1 (hedged), 9 and 24 (single rows)
+// as worked out by hand from the template, cells joined by "|".
 struct ChoiceRow {
     const char* name;
     std::array<std::string_view, kMatchCount> codes;
+    std::array<int, kSecureMatchCount> secureMatches;
+    const char* coupon1;
+    const char* coupon9;
+    const char* coupon24;
 };
+
+// A failing row names itself.
+void PrintTo(const ChoiceRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+std::string joinedCells(const Coupon& coupon)
+{
+    std::string text;
+    for (const SignCell& c : coupon) {
+        text += c.text() + "|";
+    }
+    return text;
+}
 
 class SignChoices : public ::testing::TestWithParam<ChoiceRow> {};
 
 TEST_P(SignChoices, secureCellsCopiedAndUMatchesFollowTheTemplate)
 {
-    const SignCodeRow codes = codesFromTexts(GetParam().codes);
-    const GeneratedSystem system = generateSystem(codes);
-    std::size_t uPosition = 0;
-    int secure = 0;
-    for (std::size_t m = 0; m < kMatchCount; ++m) {
-        if (codes[m].kind == MatchKind::Secure) {
-            EXPECT_EQ(system.report.secureMatches[static_cast<std::size_t>(secure)],
-                      static_cast<int>(m) + 1);
-            EXPECT_EQ(system.report.secureCells[static_cast<std::size_t>(secure++)], codes[m].cell);
-            for (const Coupon& coupon : system.coupons) {
-                EXPECT_EQ(coupon[m], codes[m].cell) << "match " << m + 1;
-            }
-            continue;
-        }
-        const Sign uSign = *signFromChar(codes[m].cell.token()[0]);
-        for (std::size_t c = 0; c < kCouponCount; ++c) {
-            EXPECT_EQ(system.coupons[c][m], translateUCell(uSystemTemplate()[c][uPosition], uSign))
-                << "match " << m + 1 << " coupon " << c + 1;
-        }
-        EXPECT_EQ(system.report.uTips[uPosition], uSign);
-        ++uPosition;
-    }
-    EXPECT_EQ(secure, 4);
+    const ChoiceRow& row = GetParam();
+    const GeneratedSystem system = generateSystem(codesFromTexts(row.codes));
+    EXPECT_EQ(system.report.secureMatches, row.secureMatches);
+    EXPECT_EQ(joinedCells(system.coupons[0]), row.coupon1);
+    EXPECT_EQ(joinedCells(system.coupons[8]), row.coupon9);
+    EXPECT_EQ(joinedCells(system.coupons[23]), row.coupon24);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Placements, SignChoices,
     ::testing::Values(ChoiceRow{"secureLast",
                                 {"U1  ", "U X ", "U  2", "U1  ", "U X ", "U  2", "U1  ", "U X ",
-                                 "U  2", "S1  ", "S X ", "S  2", "S1X2"}},
+                                 "U  2", "S1  ", "S X ", "S  2", "S1X2"},
+                                {10, 11, 12, 13},
+                                " X2| X |  2|1  |1 2|  2| X2| X |  2|1  | X |  2|1X2|",
+                                "1  | X |  2|1  |1  |  2|1  | X | X |1  | X |  2|1X2|",
+                                "1  | X |  2|  2| X |  2|1  | X |1  |1  | X |  2|1X2|"},
                       ChoiceRow{"secureSpread",
                                 {"U X ", "S1X ", "U  2", "U  2", "S1 2", "U1  ", "U X ", "S X2",
-                                 "U1  ", "U X ", "U1  ", "S X ", "U  2"}},
+                                 "U1  ", "U X ", "U1  ", "S X ", "U  2"},
+                                {2, 5, 8, 12},
+                                "1 2|1X |  2|  2|1 2|1  |1 2| X2|1  |1 2|1  | X |  2|",
+                                " X |1X |  2|  2|1 2|1  |1  | X2|1  | X |1  | X | X |",
+                                " X |1X |  2|  2|1 2|  2| X | X2|1  | X |1  | X |1  |"},
                       ChoiceRow{"allUSignsTwo",
                                 {"S  2", "S  2", "U  2", "U  2", "U  2", "U  2", "U  2", "U  2",
-                                 "U  2", "U  2", "U  2", "S1X2", "S1X2"}},
+                                 "U  2", "U  2", "U  2", "S1X2", "S1X2"},
+                                {1, 2, 12, 13},
+                                "  2|  2|1X |  2|  2|  2|1X |  2|1X |  2|  2|1X2|1X2|",
+                                "  2|  2|  2|  2|  2|  2| X |  2|  2|  2| X |1X2|1X2|",
+                                "  2|  2|  2|  2|  2|1  |  2|  2|  2|  2|1  |1X2|1X2|"},
                       ChoiceRow{"allUSignsX",
                                 {"U X ", "U X ", "U X ", "S X ", "U X ", "U X ", "S1X ", "U X ",
-                                 "U X ", "U X ", "S1  ", "S X2", "U X "}}),
+                                 "U X ", "U X ", "S1  ", "S X2", "U X "},
+                                {4, 7, 11, 12},
+                                "1 2| X | X | X | X |1 2|1X | X |1 2| X |1  | X2| X |",
+                                " X | X | X | X | X |1  |1X | X | X | X |1  | X2|1  |",
+                                " X | X | X | X |  2| X |1X | X | X | X |1  | X2|  2|"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(CouponGenerator, uSignXAndTwoTranslateTheFirstCoupon)
@@ -151,6 +178,12 @@ struct ValidationRow {
     Validation expected;
     const char* message;
 };
+
+// A failing row names itself.
+void PrintTo(const ValidationRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 class ValidationTable : public ::testing::TestWithParam<ValidationRow> {};
 

@@ -1,7 +1,9 @@
-#include "grading/Grading.h"
+#include "core/grading/Grading.h"
 #include "Fixtures.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 namespace trivane {
 namespace {
@@ -42,6 +44,12 @@ struct GradeRow {
     const char* result;
     int count;
 };
+
+// A failing row names itself.
+void PrintTo(const GradeRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 class GradingExamples : public ::testing::TestWithParam<GradeRow> {};
 
@@ -111,6 +119,12 @@ struct RowCostRow {
     std::array<std::string_view, 4> secure;
     long long rows;
 };
+
+// A failing row names itself.
+void PrintTo(const RowCostRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 class RowsAndCost : public ::testing::TestWithParam<RowCostRow> {};
 

@@ -1,5 +1,5 @@
-#include "system/GuaranteeTable.h"
-#include "system/UTemplate.h"
+#include "core/system/GuaranteeTable.h"
+#include "core/system/UTemplate.h"
 
 #include <gtest/gtest.h>
 
@@ -24,18 +24,6 @@ std::u32string chars(const std::string& utf8)
         }
     }
     return out;
-}
-
-std::vector<int> wordStarts(const std::string& utf8)
-{
-    const std::u32string text = chars(utf8);
-    std::vector<int> starts;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != U' ' && (i == 0 || text[i - 1] == U' ')) {
-            starts.push_back(static_cast<int>(i) + 1);
-        }
-    }
-    return starts;
 }
 
 std::vector<std::string> words(const std::string& text)
@@ -90,58 +78,43 @@ TEST(GuaranteeFileRendering, headingsSeparatorsAndGrid)
     EXPECT_EQ(fileDataLines().size(), 27U);
 }
 
-struct ListItemShape {
-    int item;
-    std::size_t length;
-    std::vector<int> starts;
-};
-
 TEST(GuaranteeListRendering, everyItemKeepsItsPublishedSpacing)
 {
-    const std::vector<ListItemShape> shapes = {
-        {1, 35, {1, 9, 13, 15, 18, 24, 32}},
-        {2, 37, {1, 7, 18, 20, 26}},
-        {3, 1, {}},
-        {4, 38, {1, 8, 14, 20, 26, 34}},
-        {5, 1, {}},
-        {6, 49, {2, 12, 19, 26, 33, 44}},
-        {7, 50, {2, 12, 19, 27, 35, 48}},
-        {8, 48, {13, 20, 27, 34, 46}},
-        {9, 47, {2, 13, 18, 27, 32, 45}},
-        {10, 48, {14, 20, 28, 34, 46}},
-        {11, 49, {14, 20, 29, 35, 47}},
-        {12, 50, {14, 20, 30, 36, 48}},
-        {13, 48, {2, 13, 19, 28, 34, 45}},
-        {14, 50, {14, 21, 30, 36, 47}},
-        {15, 51, {14, 21, 30, 38, 48}},
-        {16, 51, {14, 21, 30, 37, 48}},
-        {17, 50, {14, 21, 30, 37, 46}},
-        {18, 48, {2, 13, 20, 28, 35, 45}},
-        {19, 50, {14, 21, 30, 37, 47}},
-        {20, 50, {14, 21, 30, 37, 47}},
-        {21, 50, {14, 21, 30, 38, 46}},
-        {22, 51, {14, 21, 31, 39, 47}},
-        {23, 51, {14, 21, 31, 39, 47}},
-        {24, 52, {14, 21, 31, 40, 48}},
-        {25, 51, {2, 13, 20, 30, 36, 47}},
-        {26, 52, {14, 21, 31, 37, 48}},
-        {27, 52, {14, 21, 31, 39, 47}},
-        {28, 52, {14, 21, 31, 39, 47}},
-        {29, 53, {14, 21, 31, 40, 48}},
-        {30, 52, {2, 13, 20, 30, 39, 49}},
-        {31, 53, {14, 21, 31, 40, 50}},
-        {32, 52, {14, 21, 31, 40, 48}},
+    const std::vector<std::string> published = {
+        "U9-0-80 Med 4 st säkra matcher rätt",
+        "Rätta Vinstrader 4 säkra singeltecken",
+        " ",
+        "U-tips 13    12    11    10      Chans",
+        " ",
+        " 9         -      -      16     64         Alltid",
+        " 8         -      8       8       -            1:9",
+        "            -      1      13     26          8:9",
+        " 7          1    1        7    13           1:9",
+        "             -     4       10    14          3:9",
+        "             -     1        9     18          1:9",
+        "             -     -         2     26          4:9",
+        " 6          1     3        9     16         4:42",
+        "             -      2        6     12         3:42",
+        "             -      1        2       7         8:42",
+        "             -      -        6      18         3:42",
+        "             -      -        4      11       24:42",
+        " 5          -      4       12     12        1:63",
+        "             -      1        6      12        2:63",
+        "             -      1        3      12        2:63",
+        "             -      1        3       9       16:63",
+        "             -      -         2       7       12:63",
+        "             -      -         1       7       12:63",
+        "             -      -         -        8       18:63",
+        " 4          -      -         4     16         1:126",
+        "             -      -         4     12         9:126",
+        "             -      -         1       4       16:126",
+        "             -      -         1       3       64:126",
+        "             -      -         -        2       36:126",
+        " 3          -      -         -        4         5:21",
+        "             -      -         -        2         4:21",
+        "             -      -         -        1       12:21",
     };
-    const auto& items = guaranteeListItems();
-    ASSERT_EQ(items.size(), shapes.size());
-    for (const ListItemShape& shape : shapes) {
-        const std::string& item = items[static_cast<std::size_t>(shape.item - 1)];
-        EXPECT_EQ(chars(item).size(), shape.length) << "item " << shape.item;
-        EXPECT_EQ(wordStarts(item), shape.starts) << "item " << shape.item;
-    }
-    EXPECT_EQ(items[0], "U9-0-80 Med 4 st säkra matcher rätt");
-    EXPECT_EQ(items[1], "Rätta Vinstrader 4 säkra singeltecken");
-    EXPECT_EQ(items[3], "U-tips 13    12    11    10      Chans");
+    EXPECT_EQ(guaranteeListItems(), published);
 }
 
 TEST(GuaranteeTable, bothRenderingsCarryTheSameLines)

@@ -1,6 +1,6 @@
-#include "grading/RowSummary.h"
+#include "core/grading/RowSummary.h"
 #include "Fixtures.h"
-#include "system/GuaranteeTable.h"
+#include "core/system/GuaranteeTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,9 @@
-#include "signentry/SignCode.h"
+#include "core/model/SignCode.h"
+#include "core/signentry/SignSlider.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 namespace trivane {
 namespace {
@@ -11,6 +14,12 @@ struct SliderRow {
     MatchKind kind;
     int signCount;
 };
+
+// A failing row names itself.
+void PrintTo(const SliderRow& row, std::ostream* os)
+{
+    *os << "value " << row.value << " \"" << row.code << '"';
+}
 
 class SignSliderTable : public ::testing::TestWithParam<SliderRow> {};
 
@@ -23,6 +32,7 @@ TEST_P(SignSliderTable, valueChoosesCode)
     EXPECT_EQ(code->kind, row.kind);
     EXPECT_EQ(code->cell.signCount(), row.signCount);
     EXPECT_EQ(SignCode::fromText(row.code), code);
+    EXPECT_EQ(sliderValueForSignCode(*code), row.value);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllTen, SignSliderTable,
@@ -44,12 +54,27 @@ TEST(SignSlider, valuesOutsideTheRangeHaveNoCode)
     EXPECT_FALSE(signCodeForSliderValue(11));
 }
 
+TEST(SignSlider, startUpRowIsFourSecureOnesThenNineUOnes)
+{
+    std::string texts;
+    for (const SignCode& code : startUpSignCodes()) {
+        texts += code.text() + "|";
+    }
+    EXPECT_EQ(texts, "S1  |S1  |S1  |S1  |U1  |U1  |U1  |U1  |U1  |U1  |U1  |U1  |U1  |");
+}
+
 struct CellRow {
     const char* name;
     const char* text;
     const char* token;
     bool one, x, two;
 };
+
+// A failing row names itself.
+void PrintTo(const CellRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 class SignCellTable : public ::testing::TestWithParam<CellRow> {};
 

@@ -1,9 +1,11 @@
-#include "export/Submission.h"
+#include "core/export/Submission.h"
 #include "Fixtures.h"
 #include "StartUpUpload.h"
-#include "text/Windows1252.h"
+#include "core/text/Windows1252.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 namespace trivane {
 namespace {
@@ -29,6 +31,12 @@ struct HedgeRow {
     const char* coupon1;
     const char* coupon9;
 };
+
+// A failing row names itself.
+void PrintTo(const HedgeRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 class HedgedSecureMatches : public ::testing::TestWithParam<HedgeRow> {};
 

@@ -1,7 +1,7 @@
-#include "system/SystemReport.h"
+#include "core/system/SystemReport.h"
 #include "Fixtures.h"
-#include "system/GuaranteeTable.h"
-#include "text/Windows1252.h"
+#include "core/system/GuaranteeTable.h"
+#include "core/text/Windows1252.h"
 
 #include <gtest/gtest.h>
 

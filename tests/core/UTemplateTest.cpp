@@ -1,5 +1,5 @@
-#include "system/UTemplate.h"
-#include "system/CouponGenerator.h"
+#include "core/system/UTemplate.h"
+#include "core/system/CouponGenerator.h"
 
 #include <gtest/gtest.h>
 

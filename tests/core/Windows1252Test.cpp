@@ -1,7 +1,9 @@
-#include "text/Windows1252.h"
-#include "text/LocalDateTime.h"
+#include "core/text/Windows1252.h"
+#include "core/text/LocalDateTime.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 namespace trivane {
 namespace {
@@ -11,6 +13,12 @@ struct EncodingRow {
     const char* utf8;
     const char* bytes;
 };
+
+// A failing row names itself.
+void PrintTo(const EncodingRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 class Windows1252Table : public ::testing::TestWithParam<EncodingRow> {};
 

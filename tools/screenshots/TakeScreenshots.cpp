@@ -1,7 +1,7 @@
 // Renders the program's own window offscreen in three moments of a week and saves them as PNG
 // pictures for the README: the entry state, the coupons shown and a graded week.
 // Usage: trivane_screenshots OUTPUT_DIR
-#include "window/MainWindow.h"
+#include "app/window/MainWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>

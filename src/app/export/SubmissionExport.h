@@ -1,15 +1,23 @@
 #pragma once
 
-#include "system/CouponGenerator.h"
+#include "app/files/FileSaver.h"
+#include "core/model/Coupon.h"
+
+#include <optional>
 
 class Clock;
 class QWidget;
 
 namespace SubmissionExport {
 
+struct Outcome {
+    SaveResult mFile;
+    std::optional<SaveResult> eFile; // tried only when the M file was saved and single rows exist
+};
+
 // Writes the operator's upload files: always the M file of system coupons, then the E file of
-// single rows when there are any. Each file is announced first; a file that cannot be written
-// is reported and ends the export, so a failed M file means no E file.
-void run(QWidget* parent, const Clock& clock, const trivane::CouponMatrix& coupons);
+// single rows when there are any. Each file is announced first in a box on `parent`; a failed
+// M file ends the export, so there is then no E file.
+Outcome run(QWidget* parent, const Clock& clock, const trivane::CouponMatrix& coupons);
 
 } // namespace SubmissionExport

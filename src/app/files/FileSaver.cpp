@@ -1,30 +1,27 @@
-#include "files/FileSaver.h"
+#include "app/files/FileSaver.h"
 
-#include "window/MessageBox.h"
-
+#include <QDir>
 #include <QSaveFile>
 
 namespace FileSaver {
 
-bool save(QWidget* parent, const QString& name, const std::function<std::string()>& contents)
+SaveResult save(const QString& name, const std::function<std::string()>& contents)
 {
+    SaveResult result{name, QDir::current().absoluteFilePath(name), false, {}};
     QSaveFile file(name);
-    // Unbuffered, so a full disk fails the write itself: a failed flush inside commit() can
-    // otherwise go unnoticed and an empty file replace the old one.
-    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    if (written) {
+    // Unbuffered, so the write itself fails on a full disk and its short count is seen here:
+    // Qt 6.4's buffered QSaveFile can lose that failure and commit a truncated file.
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         const std::string bytes = contents();
-        written = file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-                      static_cast<qint64>(bytes.size()) &&
-                  file.flush() && file.error() == QFileDevice::NoError && file.commit();
+        result.saved = file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
+                           static_cast<qint64>(bytes.size()) &&
+                       file.error() == QFileDevice::NoError && file.commit();
     }
-    if (!written) {
-        const QString reason = file.errorString();
+    if (!result.saved) {
+        result.reason = file.errorString();
         file.cancelWriting();
-        MessageBox::show(parent,
-                         QStringLiteral("Filen %1 kunde inte sparas: %2").arg(name, reason));
     }
-    return written;
+    return result;
 }
 
 } // namespace FileSaver

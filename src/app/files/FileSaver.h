@@ -5,14 +5,19 @@
 #include <functional>
 #include <string>
 
-class QWidget;
+// What became of one file the program wrote.
+struct SaveResult {
+    QString fileName;     // the bare name, in the working directory
+    QString absolutePath; // where it went
+    bool saved = false;
+    QString reason; // why not, when not saved
+};
 
 namespace FileSaver {
 
 // Writes a whole file in the working directory, or nothing: until the new bytes are safely on
-// disk the old file of that name stays as it was. On failure the player is told which file and
-// why, and false comes back so the operation can stop there. The contents are made once the
-// file is open, so a time written into them is the moment of writing.
-bool save(QWidget* parent, const QString& name, const std::function<std::string()>& contents);
+// disk the old file of that name stays as it was. The contents are made once the file is
+// open, so a time written into them is the moment of writing.
+SaveResult save(const QString& name, const std::function<std::string()>& contents);
 
 } // namespace FileSaver

@@ -1,11 +1,10 @@
-#include "grading/ResultRowColumn.h"
+#include "app/grading/ResultRowColumn.h"
 
-#include "window/LayoutUnits.h"
+#include "app/window/LayoutUnits.h"
 
 #include <QLabel>
 #include <QScrollBar>
-
-#include <stdexcept>
+#include <QSignalBlocker>
 
 using namespace trivane;
 
@@ -36,7 +35,7 @@ ResultRowColumn::ResultRowColumn(QWidget* form)
         LayoutUnits::place(slider, 1680, LayoutUnits::matchRowTop(match), 615, 255);
         slider->hide();
         connect(slider, &QScrollBar::valueChanged, this,
-                [this, match] { onResultSliderChanged(match); });
+                [this, match](int value) { onResultSliderMoved(match, value); });
         m_sliders[i] = slider;
 
         auto* result = new QLabel(QStringLiteral("1"), form);
@@ -68,60 +67,35 @@ QScrollBar* ResultRowColumn::slider(int match) const
     return m_sliders.at(static_cast<std::size_t>(match - 1));
 }
 
-void ResultRowColumn::hideLegend()
+void ResultRowColumn::setLegendVisible(bool visible)
 {
     for (QLabel* label : m_legend) {
-        label->hide();
+        label->setVisible(visible);
     }
 }
 
-void ResultRowColumn::showLegend()
-{
-    for (QLabel* label : m_legend) {
-        label->show();
-    }
-}
-
-void ResultRowColumn::hideRow()
+void ResultRowColumn::setRowVisible(bool visible)
 {
     for (QLabel* result : m_results) {
-        result->hide();
+        result->setVisible(visible);
     }
     for (QScrollBar* slider : m_sliders) {
-        slider->hide();
+        slider->setVisible(visible);
     }
 }
 
-void ResultRowColumn::showRow()
+void ResultRowColumn::showResultRow(const ResultRow& row)
 {
-    for (QLabel* result : m_results) {
-        result->show();
-    }
-    for (QScrollBar* slider : m_sliders) {
-        slider->show();
-    }
-}
-
-ResultRow ResultRowColumn::resultRow() const
-{
-    ResultRow row{};
     for (std::size_t i = 0; i < row.size(); ++i) {
-        const QString caption = m_results[i]->text();
-        const auto sign = caption.size() == 1
-                              ? signFromChar(static_cast<char>(caption.at(0).toLatin1()))
-                              : std::nullopt;
-        if (!sign) {
-            throw std::logic_error("a result label holds no result sign");
-        }
-        row[i] = *sign;
+        const QSignalBlocker blocker(m_sliders[i]);
+        m_sliders[i]->setValue(sliderValueForResultSign(row[i]));
+        m_results[i]->setText(QString(QChar(signChar(row[i]))));
     }
-    return row;
 }
 
-void ResultRowColumn::onResultSliderChanged(int match)
+void ResultRowColumn::onResultSliderMoved(int match, int value)
 {
-    const auto sign = resultSignForSliderValue(slider(match)->value());
-    if (sign) {
-        m_results.at(static_cast<std::size_t>(match - 1))->setText(QString(QChar(signChar(*sign))));
+    if (const auto sign = resultSignForSliderValue(value)) {
+        emit resultSignChosen(match, *sign);
     }
 }

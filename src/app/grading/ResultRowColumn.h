@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grading/Grading.h"
+#include "core/grading/Grading.h"
 
 #include <QObject>
 
@@ -11,7 +11,8 @@ class QScrollBar;
 class QWidget;
 
 // The result row beside the sign codes: per match a small slider and the sign it stands for,
-// and below them the legend of the grading colours. The labels' captions are the result row.
+// and below them the legend of the grading colours. It shows the week's result row and
+// reports the player's choices; the row itself lives in the week.
 class ResultRowColumn : public QObject {
     Q_OBJECT
 
@@ -20,18 +21,18 @@ public:
 
     QScrollBar* slider(int match) const;
 
-    void hideLegend();
-    void showLegend();
-    void hideRow();
-    void showRow();
+    void setLegendVisible(bool visible);
+    void setRowVisible(bool visible);
 
-    // The result row as the labels show it, match 1 first.
-    trivane::ResultRow resultRow() const;
+    // Puts every slider where its result stands and writes the signs, without reporting choices.
+    void showResultRow(const trivane::ResultRow& row);
 
-private slots:
-    void onResultSliderChanged(int match);
+signals:
+    void resultSignChosen(int match, trivane::Sign sign);
 
 private:
+    void onResultSliderMoved(int match, int value);
+
     std::array<QScrollBar*, trivane::kMatchCount> m_sliders{};
     std::array<QLabel*, trivane::kMatchCount> m_results{};
     std::array<QLabel*, 4> m_legend{};

@@ -1,11 +1,11 @@
-#include "signentry/SignEntryColumn.h"
+#include "app/signentry/SignEntryColumn.h"
 
-#include "window/LayoutUnits.h"
+#include "app/window/LayoutUnits.h"
+#include "core/signentry/SignSlider.h"
 
 #include <QLabel>
 #include <QScrollBar>
-
-#include <stdexcept>
+#include <QSignalBlocker>
 
 using namespace trivane;
 
@@ -20,7 +20,7 @@ SignEntryColumn::SignEntryColumn(QWidget* form)
                                               QStringLiteral("Tecken match %1").arg(match));
         LayoutUnits::place(slider, 120, LayoutUnits::matchRowTop(match), 615, 255);
         connect(slider, &QScrollBar::valueChanged, this,
-                [this, match] { emit signSliderChanged(match); });
+                [this, match](int value) { onSignSliderMoved(match, value); });
         m_sliders[i] = slider;
 
         auto* number = new QLabel(QString::number(match), form);
@@ -28,7 +28,6 @@ SignEntryColumn::SignEntryColumn(QWidget* form)
         number->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         number->setAccessibleDescription(QStringLiteral("Matchnummer %1").arg(match));
         LayoutUnits::place(number, 720, LayoutUnits::matchRowTop(match), 255, 255);
-        m_numbers[i] = number;
 
         auto* code = new QLabel(form);
         code->setObjectName(QStringLiteral("Label%1").arg(match + 15));
@@ -44,28 +43,18 @@ QScrollBar* SignEntryColumn::slider(int match) const
     return m_sliders.at(static_cast<std::size_t>(match - 1));
 }
 
-void SignEntryColumn::showSignCode(int match)
+void SignEntryColumn::showSignCodes(const SignCodeRow& codes)
 {
-    const auto code = signCodeForSliderValue(slider(match)->value());
-    if (code) {
-        setSignCodeCaption(match, QString::fromStdString(code->text()));
-    }
-}
-
-void SignEntryColumn::setSignCodeCaption(int match, const QString& caption)
-{
-    m_codes.at(static_cast<std::size_t>(match - 1))->setText(caption);
-}
-
-SignCodeRow SignEntryColumn::signCodes() const
-{
-    SignCodeRow codes;
     for (std::size_t i = 0; i < codes.size(); ++i) {
-        const auto code = SignCode::fromText(m_codes[i]->text().toStdString());
-        if (!code) {
-            throw std::logic_error("a sign code label holds no sign code");
-        }
-        codes[i] = *code;
+        const QSignalBlocker blocker(m_sliders[i]);
+        m_sliders[i]->setValue(sliderValueForSignCode(codes[i]));
+        m_codes[i]->setText(QString::fromStdString(codes[i].text()));
     }
-    return codes;
+}
+
+void SignEntryColumn::onSignSliderMoved(int match, int value)
+{
+    if (const auto code = signCodeForSliderValue(value)) {
+        emit signCodeChosen(match, *code);
+    }
 }

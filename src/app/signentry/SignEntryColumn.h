@@ -1,6 +1,6 @@
 #pragma once
 
-#include "signentry/SignCode.h"
+#include "core/model/SignCode.h"
 
 #include <QObject>
 
@@ -11,7 +11,8 @@ class QScrollBar;
 class QWidget;
 
 // The left-hand rows of the window: per match a sign slider, the match number and the sign code
-// it chose. The code labels' captions are where the chosen codes live.
+// the slider stands for. It shows the week's codes and reports the player's choices; the codes
+// themselves live in the week.
 class SignEntryColumn : public QObject {
     Q_OBJECT
 
@@ -20,18 +21,15 @@ public:
 
     QScrollBar* slider(int match) const;
 
-    // Writes the code of the slider's value into the match's label.
-    void showSignCode(int match);
-    void setSignCodeCaption(int match, const QString& caption);
-
-    // The 13 codes as the labels show them, match 1 first.
-    trivane::SignCodeRow signCodes() const;
+    // Puts every slider where its code stands and writes the codes, without reporting choices.
+    void showSignCodes(const trivane::SignCodeRow& codes);
 
 signals:
-    void signSliderChanged(int match);
+    void signCodeChosen(int match, const trivane::SignCode& code);
 
 private:
+    void onSignSliderMoved(int match, int value);
+
     std::array<QScrollBar*, trivane::kMatchCount> m_sliders{};
-    std::array<QLabel*, trivane::kMatchCount> m_numbers{};
     std::array<QLabel*, trivane::kMatchCount> m_codes{};
 };

@@ -1,8 +1,8 @@
-#include "system/CouponBoard.h"
+#include "app/system/CouponBoard.h"
 
-#include "system/CouponCellDelegate.h"
-#include "system/GuaranteeTable.h"
-#include "window/LayoutUnits.h"
+#include "app/system/CouponCellDelegate.h"
+#include "app/window/LayoutUnits.h"
+#include "core/system/GuaranteeTable.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -77,12 +77,15 @@ CouponBoard::CouponBoard(QWidget* form)
     m_guarantee->setSelectionMode(QAbstractItemView::NoSelection);
     LayoutUnits::place(m_guarantee, 11400, 480, 2775, 6690);
     LayoutUnits::setBackground(m_guarantee, buttonFace());
+    for (const std::string& item : guaranteeListItems()) {
+        m_guarantee->addItem(QString::fromStdString(item));
+    }
     m_guarantee->hide();
 }
 
-void CouponBoard::hideGuaranteeList()
+void CouponBoard::setGuaranteeListVisible(bool visible)
 {
-    m_guarantee->hide();
+    m_guarantee->setVisible(visible);
 }
 
 void CouponBoard::hideCounts()
@@ -137,14 +140,5 @@ void CouponBoard::showCounts(const CorrectCounts& counts)
         const auto colour = gradeColour(counts[c]);
         LayoutUnits::setBackground(
             m_lists[c], colour ? QColor(colour->red, colour->green, colour->blue) : buttonFace());
-    }
-}
-
-void CouponBoard::showGuaranteeList()
-{
-    m_guarantee->clear();
-    m_guarantee->show();
-    for (const std::string& item : guaranteeListItems()) {
-        m_guarantee->addItem(QString::fromStdString(item));
     }
 }

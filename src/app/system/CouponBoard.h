@@ -1,7 +1,6 @@
 #pragma once
 
-#include "grading/Grading.h"
-#include "system/CouponGenerator.h"
+#include "core/grading/Grading.h"
 
 #include <QObject>
 
@@ -11,14 +10,16 @@ class QLabel;
 class QListWidget;
 class QWidget;
 
-// The 24 coupon columns (number, list of 13 cells, correct count) and the guarantee list.
+// The 24 coupon columns (number, list of 13 cells, correct count) and the guarantee list: the
+// week's system and its grading on screen.
 class CouponBoard : public QObject {
     Q_OBJECT
 
 public:
     explicit CouponBoard(QWidget* form);
 
-    void hideGuaranteeList();
+    // The guarantee table never changes; the list is filled once and only shown or hidden.
+    void setGuaranteeListVisible(bool visible);
     void hideCounts();
     void hideCoupons();
 
@@ -26,7 +27,6 @@ public:
     void showCoupons(const trivane::CouponMatrix& coupons);
     // Shows each coupon's count under its list and colours the lists of 10 to 13 right.
     void showCounts(const trivane::CorrectCounts& counts);
-    void showGuaranteeList();
 
 private:
     std::array<QLabel*, trivane::kCouponCount> m_numbers{};

@@ -1,4 +1,4 @@
-#include "system/CouponCellDelegate.h"
+#include "app/system/CouponCellDelegate.h"
 
 #include <QPainter>
 

@@ -4,7 +4,8 @@
 
 // Paints a sign cell with each of its three positions in its own third of the item, so that,
 // whatever the font, 1 stands left, X in the middle and 2 right, as in the cell's text.
-// Each cell is one row of a list that holds exactly `rows` of them without scrolling.
+// Every row is `rowHeight` pixels high, chosen so that a list holds its 13 cells without
+// scrolling.
 class CouponCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 

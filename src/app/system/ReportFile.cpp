@@ -1,20 +1,19 @@
-#include "system/ReportFile.h"
+#include "app/system/ReportFile.h"
 
-#include "files/FileSaver.h"
-#include "system/SystemReport.h"
-#include "text/Windows1252.h"
-#include "window/Clock.h"
+#include "app/window/Clock.h"
+#include "core/system/SystemReport.h"
 
 namespace ReportFile {
 
-bool write(QWidget* parent, const Clock& clock, const trivane::GeneratedSystem& system)
+Outcome write(const Clock& clock, const trivane::GeneratedSystem& system)
 {
+    Outcome outcome;
     const QString name = QString::fromStdString(trivane::systemReportFileName(clock.now()));
-    // The first line says when the report was written: the clock is read again once the file
-    // is open.
-    return FileSaver::save(parent, name, [&clock, &system] {
-        return trivane::encodeWindows1252Lines(trivane::systemReportLines(system, clock.now()));
+    outcome.file = FileSaver::save(name, [&clock, &system, &outcome] {
+        outcome.moment = clock.now();
+        return trivane::systemReportBytes(system, outcome.moment);
     });
+    return outcome;
 }
 
 } // namespace ReportFile

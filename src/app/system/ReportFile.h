@@ -1,14 +1,20 @@
 #pragma once
 
-#include "system/CouponGenerator.h"
+#include "app/files/FileSaver.h"
+#include "core/system/CouponGenerator.h"
+#include "core/text/LocalDateTime.h"
 
 class Clock;
-class QWidget;
 
 namespace ReportFile {
 
-// Writes the day's system report into the working directory. False, after telling the player,
-// when the file could not be written; the earlier report of that name is then left as it was.
-bool write(QWidget* parent, const Clock& clock, const trivane::GeneratedSystem& system);
+struct Outcome {
+    SaveResult file;
+    trivane::LocalDateTime moment; // what line 1 says: when the file was written
+};
+
+// Writes the day's system report into the working directory. The clock names the file first
+// and is read again for line 1 once the file is open.
+Outcome write(const Clock& clock, const trivane::GeneratedSystem& system);
 
 } // namespace ReportFile

@@ -1,4 +1,4 @@
-#include "window/Clock.h"
+#include "app/window/Clock.h"
 
 #include <QDateTime>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text/LocalDateTime.h"
+#include "core/text/LocalDateTime.h"
 
 // Where the window reads the local date and time; tests set their own.
 class Clock {

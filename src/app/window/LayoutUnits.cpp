@@ -1,4 +1,4 @@
-#include "window/LayoutUnits.h"
+#include "app/window/LayoutUnits.h"
 
 #include <QPalette>
 #include <QScrollBar>

@@ -1,17 +1,15 @@
-#include "window/MainWindow.h"
+#include "app/window/MainWindow.h"
 
-#include "export/SubmissionExport.h"
-#include "grading/Grading.h"
-#include "grading/ResultRowColumn.h"
-#include "grading/RowSummary.h"
-#include "signentry/SignEntryColumn.h"
-#include "system/CouponBoard.h"
-#include "system/ReportFile.h"
-#include "system/Validation.h"
-#include "window/Clock.h"
-#include "window/LayoutUnits.h"
-#include "window/MessageBox.h"
-#include "window/WrappingButton.h"
+#include "app/export/SubmissionExport.h"
+#include "app/files/FileSaver.h"
+#include "app/grading/ResultRowColumn.h"
+#include "app/signentry/SignEntryColumn.h"
+#include "app/system/CouponBoard.h"
+#include "app/system/ReportFile.h"
+#include "app/window/LayoutUnits.h"
+#include "app/window/MessageBox.h"
+#include "app/window/WrappingButton.h"
+#include "core/grading/RowSummary.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -67,11 +65,11 @@ MainWindow::MainWindow(std::unique_ptr<Clock> clock, QWidget* parent)
     m_resultRow = new ResultRowColumn(this);
     m_board = new CouponBoard(this);
     buildButtons();
-    setTabOrder();
+    chainTabOrder();
 
-    connect(m_signEntry, &SignEntryColumn::signSliderChanged, this,
-            &MainWindow::onSignSliderChanged);
-    startUp();
+    connect(m_signEntry, &SignEntryColumn::signCodeChosen, this, &MainWindow::onSignCodeChosen);
+    connect(m_resultRow, &ResultRowColumn::resultSignChosen, this, &MainWindow::onResultSignChosen);
+    showWeek();
 }
 
 MainWindow::~MainWindow() = default;
@@ -138,7 +136,7 @@ void MainWindow::buildButtons()
     connect(m_exportButton, &QPushButton::clicked, this, &MainWindow::onExportClicked);
 }
 
-void MainWindow::setTabOrder()
+void MainWindow::chainTabOrder()
 {
     // Sign sliders, "Klar", "Avsluta", result sliders, "Rätta", export; hidden ones are skipped.
     QList<QWidget*> order;
@@ -155,78 +153,106 @@ void MainWindow::setTabOrder()
     }
 }
 
-void MainWindow::startUp()
+void MainWindow::showWeek()
 {
-    // Moving sliders 1-4 off their first value runs their change handling, which also hides
-    // the whole results view, the export button with it.
-    for (int match = 1; match <= kMatchCount; ++match) {
-        m_signEntry->slider(match)->setValue(match <= 4 ? 4 : 1);
-    }
-    for (int match = 1; match <= kMatchCount; ++match) {
-        m_signEntry->setSignCodeCaption(match, match <= 4 ? QStringLiteral("S1  ")
-                                                          : QStringLiteral("U1  "));
+    m_signEntry->showSignCodes(m_week.signCodes());
+    m_resultRow->showResultRow(m_week.resultRow());
+    clearResultsView();
+    if (m_week.system()) {
+        showSystem();
+        showGrading();
     }
 }
 
 void MainWindow::clearResultsView()
 {
-    m_board->hideGuaranteeList();
+    m_board->setGuaranteeListVisible(false);
     m_rattaButton->hide();
     m_exportButton->hide();
-    m_resultRow->hideLegend();
+    m_resultRow->setLegendVisible(false);
     m_board->hideCounts();
-    m_resultRow->hideRow();
+    m_resultRow->setRowVisible(false);
     m_board->hideCoupons();
     m_rowInfo->hide();
 }
 
-void MainWindow::showResultsView()
+void MainWindow::showSystem()
 {
     m_rattaButton->show();
     m_exportButton->show();
-    m_resultRow->showLegend();
-    m_resultRow->showRow();
-    m_board->showCoupons(m_system.coupons);
-    m_rowInfo->setText(QString::fromStdString(rowsAndCostLine(totalRowCount(m_system.coupons))));
+    m_resultRow->setLegendVisible(true);
+    m_resultRow->setRowVisible(true);
+    m_board->showCoupons(m_week.system()->coupons);
+    m_rowInfo->setText(
+        QString::fromStdString(rowsAndCostLine(totalRowCount(m_week.system()->coupons))));
     m_rowInfo->show();
+    m_board->setGuaranteeListVisible(true);
 }
 
-void MainWindow::onSignSliderChanged(int match)
+void MainWindow::showGrading()
 {
+    const auto& grading = m_week.grading();
+    if (!grading) {
+        return;
+    }
+    m_board->showCounts(grading->counts);
+    m_rowInfo->setText(
+        QString::fromStdString(rowsAndCostLine(totalRowCount(m_week.system()->coupons)) + "\n" +
+                               winningRowsLine(grading->winningRows)));
+}
+
+void MainWindow::reportSaveFailure(const SaveResult& result)
+{
+    MessageBox::show(
+        this, QStringLiteral("Filen %1 kunde inte sparas: %2").arg(result.fileName, result.reason));
+}
+
+void MainWindow::onSignCodeChosen(int match, const SignCode& code)
+{
+    m_week.setSignCode(match, code);
     clearResultsView();
-    m_signEntry->showSignCode(match);
+    m_signEntry->showSignCodes(m_week.signCodes());
+}
+
+void MainWindow::onResultSignChosen(int match, Sign sign)
+{
+    m_week.setResultSign(match, sign);
+    m_resultRow->showResultRow(m_week.resultRow());
 }
 
 void MainWindow::onKlarClicked()
 {
-    const SignCodeRow codes = m_signEntry->signCodes();
+    const Validation validation = m_week.accept();
     clearResultsView();
-    const Validation validation = validateSignCodes(codes);
     if (validation != Validation::Accepted) {
         MessageBox::show(this, QString::fromStdString(validationMessage(validation)));
         return;
     }
-    m_system = generateSystem(codes);
-    if (!ReportFile::write(this, *m_clock, m_system)) {
+    const ReportFile::Outcome report = ReportFile::write(*m_clock, *m_week.system());
+    if (!report.file.saved) {
+        m_week.withdraw();
+        reportSaveFailure(report.file);
         return;
     }
-    showResultsView();
-    m_board->showGuaranteeList();
+    m_week.recordReport(report.moment);
+    showSystem();
 }
 
 void MainWindow::onRattaClicked()
 {
-    const ResultRow result = m_resultRow->resultRow();
-    m_board->showCounts(correctCounts(m_system.coupons, result));
-    m_board->showGuaranteeList();
-    m_rowInfo->setText(
-        QString::fromStdString(rowsAndCostLine(totalRowCount(m_system.coupons)) + "\n" +
-                               winningRowsLine(winningRows(m_system.coupons, result))));
+    m_week.grade();
+    showGrading();
 }
 
 void MainWindow::onExportClicked()
 {
-    SubmissionExport::run(this, *m_clock, m_system.coupons);
+    const SubmissionExport::Outcome outcome =
+        SubmissionExport::run(this, *m_clock, m_week.system()->coupons);
+    if (!outcome.mFile.saved) {
+        reportSaveFailure(outcome.mFile);
+    } else if (outcome.eFile && !outcome.eFile->saved) {
+        reportSaveFailure(*outcome.eFile);
+    }
 }
 
 void MainWindow::onQuitClicked()

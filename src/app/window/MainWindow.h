@@ -2,26 +2,28 @@
 
 // The Trivane window, and how a week's system flows through it:
 //
-//   sign sliders ──> SignEntryColumn: one sign code per match, kept in the code labels
-//        │             (every change clears the results view)
-//   "Klar" ──> core: validate the 13 codes, expand the U 9-0-80 template into 24 coupons
-//        │        ──> ReportFile: the dated report with the guarantee table
+// The whole week is one value of the core, `trivane::Week`; the columns only show it:
+//
+//   sign sliders ──> Week::setSignCode (drops the system) ──> SignEntryColumn shows the codes
+//   "Klar" ──> Week::accept: validate the 13 codes, expand the U 9-0-80 template into 24 coupons
+//        │        ──> ReportFile: the dated report with the guarantee table, bytes from the core
 //        └──────> CouponBoard: 24 coupon lists and the guarantee list
-//   result sliders ──> ResultRowColumn: the result row, kept in its labels
-//   "Rätta" ──> core: each coupon's correct count ──> CouponBoard: counts and colours
-//        └──> core: the winning rows of every prize class ──> the rows-and-cost label
+//   result sliders ──> Week::setResultSign ──> ResultRowColumn shows the result row
+//   "Rätta" ──> Week::grade: each coupon's correct count and the winning rows per prize class
+//        └──> CouponBoard: counts and colours; the rows-and-cost label
 //   export button ──> SubmissionExport: the operator's M and E upload files
 //
 // The core decides what; the window decides when, shows it and writes the files.
 
-#include "system/CouponGenerator.h"
-#include "window/Clock.h"
+#include "app/window/Clock.h"
+#include "core/week/Week.h"
 
 #include <QWidget>
 
 #include <memory>
 
 class CouponBoard;
+struct SaveResult;
 class QLabel;
 class QPushButton;
 class ResultRowColumn;
@@ -36,7 +38,8 @@ public:
     ~MainWindow() override;
 
 private slots:
-    void onSignSliderChanged(int match);
+    void onSignCodeChosen(int match, const trivane::SignCode& code);
+    void onResultSignChosen(int match, trivane::Sign sign);
     void onKlarClicked();
     void onRattaClicked();
     void onExportClicked();
@@ -45,10 +48,13 @@ private slots:
 private:
     void buildPermanentControls();
     void buildButtons();
-    void setTabOrder();
-    void startUp();
+    void chainTabOrder();
+    // Shows the whole week: signs, result row, and the system with its grading when there.
+    void showWeek();
     void clearResultsView();
-    void showResultsView();
+    void showSystem();
+    void showGrading();
+    void reportSaveFailure(const SaveResult& result);
 
     std::unique_ptr<Clock> m_clock;
     SignEntryColumn* m_signEntry = nullptr;
@@ -60,6 +66,5 @@ private:
     QPushButton* m_exportButton = nullptr;
     QLabel* m_rowInfo = nullptr;
 
-    // The coupons of the last accepted "Klar"; what "Rätta" grades and the export writes.
-    trivane::GeneratedSystem m_system;
+    trivane::Week m_week;
 };

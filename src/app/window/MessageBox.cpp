@@ -1,4 +1,4 @@
-#include "window/MessageBox.h"
+#include "app/window/MessageBox.h"
 
 #include <QMessageBox>
 

@@ -1,4 +1,4 @@
-#include "window/WrappingButton.h"
+#include "app/window/WrappingButton.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>

@@ -1,4 +1,6 @@
-#include "export/Submission.h"
+#include "core/export/Submission.h"
+
+#include "core/text/Windows1252.h"
 
 namespace trivane {
 
@@ -38,6 +40,16 @@ SubmissionFiles submissionFiles(const CouponMatrix& coupons)
         }
     }
     return files;
+}
+
+SubmissionBytes submissionBytes(const CouponMatrix& coupons)
+{
+    const SubmissionFiles files = submissionFiles(coupons);
+    SubmissionBytes bytes{encodeWindows1252Lines(files.mLines), std::nullopt};
+    if (!files.eLines.empty()) {
+        bytes.eFile = encodeWindows1252Lines(files.eLines);
+    }
+    return bytes;
 }
 
 std::string mFileName(const LocalDateTime& when)

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "system/CouponGenerator.h"
-#include "text/LocalDateTime.h"
+#include "core/model/Coupon.h"
+#include "core/text/LocalDateTime.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,14 @@ struct SubmissionFiles {
 };
 
 SubmissionFiles submissionFiles(const CouponMatrix& coupons);
+
+// The same files as they go to disk, in Windows-1252 with CR LF; no E file without single rows.
+struct SubmissionBytes {
+    std::string mFile;
+    std::optional<std::string> eFile;
+};
+
+SubmissionBytes submissionBytes(const CouponMatrix& coupons);
 
 std::string mFileName(const LocalDateTime& when); // Trivane-SvSpM-yymmdd.txt
 std::string eFileName(const LocalDateTime& when); // Trivane-SvSpEyymmdd.txt, no hyphen

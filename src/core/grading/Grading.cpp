@@ -1,4 +1,4 @@
-#include "grading/Grading.h"
+#include "core/grading/Grading.h"
 
 namespace trivane {
 
@@ -14,6 +14,11 @@ std::optional<Sign> resultSignForSliderValue(int value)
     default:
         return std::nullopt;
     }
+}
+
+int sliderValueForResultSign(Sign sign)
+{
+    return static_cast<int>(sign) - static_cast<int>(Sign::One) + kResultSliderMinimum;
 }
 
 CorrectCounts correctCounts(const CouponMatrix& coupons, const ResultRow& result)
@@ -77,7 +82,7 @@ void countRows(const Coupon& coupon, const ResultRow& result, std::size_t match,
         }
         return;
     }
-    for (const Sign sign : {Sign::One, Sign::X, Sign::Two}) {
+    for (const Sign sign : kSigns) {
         if (coupon[match].covers(sign)) {
             countRows(coupon, result, match + 1, right + (sign == result[match] ? 1 : 0), rows);
         }

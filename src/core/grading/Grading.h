@@ -1,6 +1,6 @@
 #pragma once
 
-#include "system/CouponGenerator.h"
+#include "core/model/Coupon.h"
 
 #include <array>
 #include <optional>
@@ -15,6 +15,7 @@ using CorrectCounts = std::array<int, kCouponCount>;
 inline constexpr int kResultSliderMinimum = 0;
 inline constexpr int kResultSliderMaximum = 2;
 std::optional<Sign> resultSignForSliderValue(int value);
+int sliderValueForResultSign(Sign sign);
 
 // Per coupon, the matches whose cell holds the result sign: the best row the coupon covers.
 CorrectCounts correctCounts(const CouponMatrix& coupons, const ResultRow& result);

@@ -1,4 +1,4 @@
-#include "grading/RowSummary.h"
+#include "core/grading/RowSummary.h"
 
 namespace trivane {
 

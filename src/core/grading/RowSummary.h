@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grading/Grading.h"
+#include "core/grading/Grading.h"
 
 #include <string>
 

@@ -1,19 +1,10 @@
-#include "system/CouponGenerator.h"
+#include "core/system/CouponGenerator.h"
 
-#include "system/Validation.h"
+#include "core/system/Validation.h"
 
 #include <stdexcept>
 
 namespace trivane {
-
-int rowCount(const Coupon& coupon)
-{
-    int rows = 1;
-    for (const SignCell& cell : coupon) {
-        rows *= cell.signCount();
-    }
-    return rows;
-}
 
 SignCell translateUCell(SignCell templateCell, Sign uSign)
 {
@@ -24,7 +15,7 @@ SignCell translateUCell(SignCell templateCell, Sign uSign)
         return sign == uSign ? Sign::One : sign;
     };
     SignCell result;
-    for (const Sign sign : {Sign::One, Sign::X, Sign::Two}) {
+    for (const Sign sign : kSigns) {
         if (templateCell.covers(sign)) {
             result = result.with(swapped(sign));
         }
@@ -36,7 +27,7 @@ namespace {
 
 Sign uSignOf(const SignCode& code)
 {
-    for (const Sign sign : {Sign::One, Sign::X, Sign::Two}) {
+    for (const Sign sign : kSigns) {
         if (code.cell.covers(sign)) {
             return sign;
         }

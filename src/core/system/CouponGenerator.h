@@ -1,29 +1,26 @@
 #pragma once
 
-#include "signentry/SignCode.h"
-#include "system/UTemplate.h"
+#include "core/model/Coupon.h"
+#include "core/model/SignCode.h"
+#include "core/system/UTemplate.h"
 
 #include <array>
 
 namespace trivane {
 
-using Coupon = std::array<SignCell, kMatchCount>;
-using CouponMatrix = std::array<Coupon, kCouponCount>;
-
-// What the report says about the row the player chose, taken while coupon 1 is built.
+// What the report says about the row the player chose, beyond the coupons themselves.
 struct ReportInputs {
     std::array<int, kSecureMatchCount> secureMatches{}; // match numbers 1..13, ascending
     std::array<SignCell, kSecureMatchCount> secureCells{};
     std::array<Sign, kUMatchCount> uTips{}; // the U-sign of each U-match, in match order
+    bool operator==(const ReportInputs&) const = default;
 };
 
 struct GeneratedSystem {
     CouponMatrix coupons{};
     ReportInputs report;
+    bool operator==(const GeneratedSystem&) const = default;
 };
-
-// How many single rows a coupon stands for: the product of its cells' sign counts.
-int rowCount(const Coupon& coupon);
 
 // The template cell read around a U-sign: sign 1 and the U-sign swap places.
 SignCell translateUCell(SignCell templateCell, Sign uSign);

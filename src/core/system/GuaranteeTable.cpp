@@ -1,4 +1,4 @@
-#include "system/GuaranteeTable.h"
+#include "core/system/GuaranteeTable.h"
 
 namespace trivane {
 

@@ -1,8 +1,11 @@
-#include "system/SystemReport.h"
+#include "core/system/SystemReport.h"
 
-#include "system/GuaranteeTable.h"
+#include "core/system/GuaranteeTable.h"
+
+#include "core/text/Windows1252.h"
 
 #include <cstdio>
+#include <optional>
 
 namespace trivane {
 
@@ -80,20 +83,16 @@ std::string couponHeader()
     return header;
 }
 
-// Every prefix is 14 characters, so the cell of coupon k starts under the number k.
-std::string matchLine(const GeneratedSystem& system, int match, const std::string* uTip)
+// The prefix is 14 characters, the U-tip label standing from the eighth, so the cell of
+// coupon k starts under the number k.
+std::string matchLine(const GeneratedSystem& system, int match, std::optional<Sign> uTip)
 {
-    const bool twoDigit = match >= 10;
-    std::string line = numberText(match) + ".   ";
-    if (uTip == nullptr) {
-        line += "   ";
-    } else {
-        line += twoDigit ? *uTip + " " : " " + *uTip;
+    std::string line = numberText(match) + ".";
+    if (uTip) {
+        line.resize(7, ' ');
+        line += uTipLabel(*uTip);
     }
-    line += std::string(twoDigit ? 3 : 4, ' ');
-    if (uTip == nullptr) {
-        line += " ";
-    }
+    line.resize(14, ' ');
     for (std::size_t c = 0; c < system.coupons.size(); ++c) {
         if (c > 0) {
             line += "   ";
@@ -141,18 +140,23 @@ std::vector<std::string> systemReportLines(const GeneratedSystem& system, const 
         for (const int number : inputs.secureMatches) {
             secure = secure || number == match;
         }
-        if (secure) {
-            lines.push_back(matchLine(system, match, nullptr));
-        } else {
-            const std::string tip = uTipLabel(inputs.uTips[nextTip++]);
-            lines.push_back(matchLine(system, match, &tip));
-        }
+        lines.push_back(matchLine(
+            system, match, secure ? std::nullopt : std::optional<Sign>(inputs.uTips[nextTip++])));
     }
 
     lines.insert(lines.end(), 3, kBlank);
     const auto& table = guaranteeFileLines();
     lines.insert(lines.end(), table.begin(), table.end());
     return lines;
+}
+
+} // namespace trivane
+
+namespace trivane {
+
+std::string systemReportBytes(const GeneratedSystem& system, const LocalDateTime& when)
+{
+    return encodeWindows1252Lines(systemReportLines(system, when));
 }
 
 } // namespace trivane

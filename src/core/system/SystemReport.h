@@ -1,7 +1,7 @@
 #pragma once
 
-#include "system/CouponGenerator.h"
-#include "text/LocalDateTime.h"
+#include "core/system/CouponGenerator.h"
+#include "core/text/LocalDateTime.h"
 
 #include <string>
 #include <vector>
@@ -16,5 +16,8 @@ std::string systemReportFileName(const LocalDateTime& when);
 // is written, so it may differ from the reading that named the file.
 std::vector<std::string> systemReportLines(const GeneratedSystem& system,
                                            const LocalDateTime& when);
+
+// The report as it goes to disk: those lines in Windows-1252, each ending with CR LF.
+std::string systemReportBytes(const GeneratedSystem& system, const LocalDateTime& when);
 
 } // namespace trivane

@@ -1,4 +1,4 @@
-#include "system/UTemplate.h"
+#include "core/system/UTemplate.h"
 
 namespace trivane {
 

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "signentry/SignCell.h"
+#include "core/model/Counts.h"
+#include "core/model/SignCell.h"
 
 #include <array>
 
 namespace trivane {
-
-inline constexpr int kCouponCount = 24;
-inline constexpr int kUMatchCount = 9;
-inline constexpr int kSecureMatchCount = 4;
 
 // The U 9-0-80 system: 24 coupons over the nine U-positions, written as if every U-sign were
 // 1. Coupons 1-8 hedge three positions each (8 rows), coupons 9-24 are single rows: 80 rows.

@@ -1,6 +1,6 @@
-#include "system/Validation.h"
+#include "core/system/Validation.h"
 
-#include "system/UTemplate.h"
+#include "core/system/UTemplate.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "signentry/SignCode.h"
+#include "core/model/SignCode.h"
 
 #include <string>
 

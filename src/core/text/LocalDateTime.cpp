@@ -1,4 +1,4 @@
-#include "text/LocalDateTime.h"
+#include "core/text/LocalDateTime.h"
 
 #include <cstdio>
 

@@ -12,6 +12,7 @@ struct LocalDateTime {
     int hour = 0;
     int minute = 0;
     int second = 0;
+    bool operator==(const LocalDateTime&) const = default;
 };
 
 // yymmdd, as the file names carry it: 11 March 2016 is "160311".

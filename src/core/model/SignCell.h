@@ -1,17 +1,13 @@
 #pragma once
 
+#include "core/model/Sign.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace trivane {
-
-// The three outcomes of a match, as the pools coupon writes them: "1", "X", "2".
-enum class Sign : std::uint8_t { One, X, Two };
-
-char signChar(Sign sign);
-std::optional<Sign> signFromChar(char c);
 
 // A sign cell: which of the three signs a coupon covers for one match. Its text has three
 // positions, "1" first, "X" second, "2" third, each a blank where the sign is not covered, so

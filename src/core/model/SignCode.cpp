@@ -1,4 +1,4 @@
-#include "signentry/SignCode.h"
+#include "core/model/SignCode.h"
 
 namespace trivane {
 
@@ -24,17 +24,6 @@ std::optional<SignCode> SignCode::fromText(std::string_view text)
         return std::nullopt;
     }
     return SignCode{kind, *parsed};
-}
-
-std::optional<SignCode> signCodeForSliderValue(int value)
-{
-    static constexpr std::array<std::string_view, 10> codes = {
-        "U1  ", "U X ", "U  2", "S1  ", "S X ", "S  2", "S1X ", "S1 2", "S X2", "S1X2",
-    };
-    if (value < kSignSliderMinimum || value > kSignSliderMaximum) {
-        return std::nullopt;
-    }
-    return SignCode::fromText(codes[static_cast<std::size_t>(value - kSignSliderMinimum)]);
 }
 
 } // namespace trivane

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "signentry/SignCell.h"
+#include "core/model/Counts.h"
+#include "core/model/SignCell.h"
 
 #include <array>
 #include <optional>
@@ -8,8 +9,6 @@
 #include <string_view>
 
 namespace trivane {
-
-inline constexpr int kMatchCount = 13;
 
 // A secure match is played with its own cell on every coupon; a U-match takes its cells from
 // the system template, read around its one U-sign.
@@ -28,10 +27,5 @@ struct SignCode {
 };
 
 using SignCodeRow = std::array<SignCode, kMatchCount>;
-
-// The sign sliders run from 1 to 10; each value stands for one code of a fixed table.
-inline constexpr int kSignSliderMinimum = 1;
-inline constexpr int kSignSliderMaximum = 10;
-std::optional<SignCode> signCodeForSliderValue(int value);
 
 } // namespace trivane
