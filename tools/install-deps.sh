@@ -10,6 +10,7 @@ packages=(
     xvfb xauth xdotool imagemagick fonts-dejavu-core fonts-liberation2
     desktop-file-utils appstream dpkg-dev
     clang-format
+    at-spi2-core python3-pyatspi dbus
 )
 
 missing=()
