@@ -11,6 +11,7 @@ packages=(
     desktop-file-utils appstream dpkg-dev
     clang-format
     at-spi2-core python3-pyatspi dbus
+    clang
 )
 
 missing=()

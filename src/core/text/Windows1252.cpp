@@ -80,6 +80,36 @@ std::string encodeWindows1252(std::string_view utf8)
     return bytes;
 }
 
+std::optional<std::string> decodeWindows1252(std::string_view bytes)
+{
+    std::string utf8;
+    utf8.reserve(bytes.size());
+    for (const char byte : bytes) {
+        const auto b = static_cast<std::uint8_t>(byte);
+        char32_t cp = b;
+        if (b == 0) {
+            return std::nullopt;
+        }
+        if (b >= 0x80 && b < 0xA0) {
+            cp = kHighControls[b - 0x80U];
+            if (cp == 0) {
+                return std::nullopt;
+            }
+        }
+        if (cp < 0x80) {
+            utf8 += static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            utf8 += static_cast<char>(0xC0 | (cp >> 6));
+            utf8 += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            utf8 += static_cast<char>(0xE0 | (cp >> 12));
+            utf8 += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            utf8 += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+    return utf8;
+}
+
 std::string encodeWindows1252Lines(const std::vector<std::string>& utf8Lines)
 {
     std::string bytes;

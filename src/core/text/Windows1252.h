@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,5 +14,9 @@ namespace trivane {
 std::string encodeWindows1252Lines(const std::vector<std::string>& utf8Lines);
 
 std::string encodeWindows1252(std::string_view utf8);
+
+// Windows-1252 bytes as UTF-8; nullopt for a NUL or one of the five bytes the code page leaves
+// undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D), which no text of ours holds.
+std::optional<std::string> decodeWindows1252(std::string_view bytes);
 
 } // namespace trivane

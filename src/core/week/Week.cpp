@@ -60,6 +60,15 @@ void Week::withdraw()
     m_grading.reset();
 }
 
+void Week::restore(const SignCodeRow& codes, const LocalDateTime& moment)
+{
+    m_signCodes = codes;
+    if (accept() != Validation::Accepted) {
+        throw std::invalid_argument("a report's signs that validation rejects");
+    }
+    recordReport(moment);
+}
+
 void Week::grade()
 {
     if (!m_system) {

@@ -46,6 +46,10 @@ public:
     void recordReport(const LocalDateTime& moment);
     void withdraw();
 
+    // A report opened again: its signs and their system, as after "Klar" at `moment`. The
+    // result row stays as it is; an earlier grading belonged to another week.
+    void restore(const SignCodeRow& codes, const LocalDateTime& moment);
+
     // "Rätta": grades the system against the result row; nothing without a system.
     void grade();
 
