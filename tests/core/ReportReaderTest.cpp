@@ -112,7 +112,10 @@ std::vector<RefusalRow> refusals()
          ReportRefusal::NotWindows1252CrLf, 0},
         {"nul", replaced(good, "Program", std::string("Prog\0am", 7)),
          ReportRefusal::NotWindows1252CrLf, 0},
-        {"undefinedByte", replaced(good, "Program", "Prog\x81""am"),
+        {"undefinedByte",
+         replaced(good, "Program",
+                  "Prog\x81"
+                  "am"),
          ReportRefusal::NotWindows1252CrLf, 0},
         {"utf8Text", replaced(good, "De s\xE4kra", "De s\xC3\xA4kra"), ReportRefusal::LineDiffers,
          6},
@@ -138,8 +141,8 @@ std::vector<RefusalRow> refusals()
         {"cellEdited", replaced(good, "\r\n 5.    (1)     X2", "\r\n 5.    (1)    1  "),
          ReportRefusal::LineDiffers, 21},
         {"tableEdited", replaced(good, "64:126", "65:126"), ReportRefusal::LineDiffers, 65},
-        {"trailingBlank", replaced(good, "Alltid\r\n", "Alltid \r\n"),
-         ReportRefusal::LineDiffers, 38},
+        {"trailingBlank", replaced(good, "Alltid\r\n", "Alltid \r\n"), ReportRefusal::LineDiffers,
+         38},
     };
 }
 

@@ -65,22 +65,19 @@ TEST_P(WeekSequences, systemAndGradingHoldOnlyWhileTheyBelongToTheSigns)
 // against all 1s, 12 once match 9 is X.
 INSTANTIATE_TEST_SUITE_P(
     Actions, WeekSequences,
-    ::testing::Values(SequenceRow{"startUp", {}, false, false, -1},
-                      SequenceRow{"klar", {klar}, true, false, -1},
-                      SequenceRow{"klarRatta", {klar, ratta}, true, true, 11},
-                      SequenceRow{"rattaWithoutSystemDoesNothing", {ratta}, false, false, -1},
-                      SequenceRow{"signChangeDropsSystemAndGrading",
-                                  {klar, ratta, secureFifth}, false, false, -1},
-                      SequenceRow{"wrongCountGivesNoSystem", {klar, secureFifth, klar}, false,
-                                  false, -1},
-                      SequenceRow{"rightCountAgain", {secureFifth, uFifth, klar}, true, false, -1},
-                      SequenceRow{"resultChangeKeepsTheOldGrading",
-                                  {klar, ratta, resultXOnNine}, true, true, 11},
-                      SequenceRow{"rattaAgainGradesTheNewResult",
-                                  {klar, ratta, resultXOnNine, ratta}, true, true, 12},
-                      SequenceRow{"klarDropsTheGrading", {klar, ratta, klar}, true, false, -1},
-                      SequenceRow{"failedReportLeavesNoSystem", {klar, failedReport}, false,
-                                  false, -1}),
+    ::testing::Values(
+        SequenceRow{"startUp", {}, false, false, -1}, SequenceRow{"klar", {klar}, true, false, -1},
+        SequenceRow{"klarRatta", {klar, ratta}, true, true, 11},
+        SequenceRow{"rattaWithoutSystemDoesNothing", {ratta}, false, false, -1},
+        SequenceRow{
+            "signChangeDropsSystemAndGrading", {klar, ratta, secureFifth}, false, false, -1},
+        SequenceRow{"wrongCountGivesNoSystem", {klar, secureFifth, klar}, false, false, -1},
+        SequenceRow{"rightCountAgain", {secureFifth, uFifth, klar}, true, false, -1},
+        SequenceRow{"resultChangeKeepsTheOldGrading", {klar, ratta, resultXOnNine}, true, true, 11},
+        SequenceRow{
+            "rattaAgainGradesTheNewResult", {klar, ratta, resultXOnNine, ratta}, true, true, 12},
+        SequenceRow{"klarDropsTheGrading", {klar, ratta, klar}, true, false, -1},
+        SequenceRow{"failedReportLeavesNoSystem", {klar, failedReport}, false, false, -1}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Week, opensWithTheStartUpRowAndAllOnes)

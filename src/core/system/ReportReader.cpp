@@ -172,8 +172,9 @@ int firstDifference(const std::vector<std::string>& lines, const std::vector<std
 {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int line = static_cast<int>(i) + 1;
-        const bool dependsOnCodes = line == kCreatedLine || line == kSecureLine || line == 8 ||
-                                    (line >= kFirstMatchLine && line < kFirstMatchLine + kMatchCount);
+        const bool dependsOnCodes =
+            line == kCreatedLine || line == kSecureLine || line == 8 ||
+            (line >= kFirstMatchLine && line < kFirstMatchLine + kMatchCount);
         if ((codesKnown || !dependsOnCodes) && lines[i] != render[i]) {
             return line;
         }
