@@ -1,13 +1,32 @@
+#include "app/window/CommandLine.h"
 #include "app/window/MainWindow.h"
 
 #include <QApplication>
+#include <QTimer>
+
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    const CommandLine line = parseCommandLine(arguments);
+    if (line.action != CommandLine::Action::Run) {
+        const bool failed = line.action == CommandLine::Action::FailAndExit;
+        std::fputs(line.output.toLocal8Bit().constData(), failed ? stderr : stdout);
+        return failed ? 2 : 0;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Trivane"));
     QApplication::setApplicationDisplayName(QStringLiteral("Trivane"));
     MainWindow window;
     window.show();
+    if (line.file) {
+        // Once the window is up, so a refusal's box stands over it.
+        QTimer::singleShot(0, &window, [&window, &line] { window.openReport(*line.file); });
+    }
     return QApplication::exec();
 }

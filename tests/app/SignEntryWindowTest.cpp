@@ -116,7 +116,7 @@ void SignEntryWindowTest::layoutGeometry_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("pixels");
     // Layout units at 15 a pixel.
-    QTest::newRow("window") << QString() << QRect(0, 0, 953, 498);
+    QTest::newRow("form") << "form" << QRect(0, 0, 953, 498);
     QTest::newRow("title") << "Label2" << QRect(8, 8, 289, 33);
     QTest::newRow("signSlider1") << "HScroll1" << QRect(8, 160, 41, 17);
     QTest::newRow("signSlider13") << "HScroll13" << QRect(8, 352, 41, 17);
@@ -141,9 +141,11 @@ void SignEntryWindowTest::layoutGeometry()
     QFETCH(QString, name);
     QFETCH(QRect, pixels);
     WindowFixture f;
-    QWidget* widget = name.isEmpty() ? f.window() : f.control<QWidget>(name);
+    QWidget* widget = f.control<QWidget>(name);
     QVERIFY(widget != nullptr);
-    QCOMPARE(name.isEmpty() ? QRect(QPoint(0, 0), widget->size()) : widget->geometry(), pixels);
+    QCOMPARE(name == QStringLiteral("form") ? QRect(QPoint(0, 0), widget->size())
+                                            : widget->geometry(),
+             pixels);
 }
 
 void SignEntryWindowTest::signSliderTable_data()

@@ -2,19 +2,31 @@
 
 #include "app/export/SubmissionExport.h"
 #include "app/files/FileSaver.h"
+#include "app/files/SmallFileReader.h"
 #include "app/grading/ResultRowColumn.h"
 #include "app/signentry/SignEntryColumn.h"
 #include "app/system/CouponBoard.h"
 #include "app/system/ReportFile.h"
+#include "app/window/ElidedLabel.h"
 #include "app/window/LayoutUnits.h"
 #include "app/window/MessageBox.h"
 #include "app/window/WrappingButton.h"
 #include "core/grading/RowSummary.h"
+#include "core/system/ReportReader.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStatusBar>
 
 using namespace trivane;
 
@@ -50,22 +62,33 @@ QPushButton* makeButton(QPushButton* button, const char* name, qreal points,
 } // namespace
 
 MainWindow::MainWindow(std::unique_ptr<Clock> clock, QWidget* parent)
-    : QWidget(parent)
+    : QMainWindow(parent)
     , m_clock(clock ? std::move(clock) : std::make_unique<SystemClock>())
 {
     setObjectName(QStringLiteral("Trivane"));
+    // The caption is the program's own fixed text, version and all; it does not follow the
+    // build's version number.
     setWindowTitle(QStringLiteral("Trivane ver 1.5 Made by Tolvark februari 2016"));
-    LayoutUnits::setBackground(this, kGrey);
+    setAcceptDrops(true);
+
+    m_form = new QWidget(this);
+    m_form->setObjectName(QStringLiteral("form"));
+    LayoutUnits::setBackground(m_form, kGrey);
     // Controls without a font of their own take the layout's small default.
-    setFont(LayoutUnits::msSansSerif(8));
-    setFixedSize(LayoutUnits::toPixels(14295), LayoutUnits::toPixels(7470));
+    m_form->setFont(LayoutUnits::msSansSerif(8));
+    m_form->setFixedSize(LayoutUnits::toPixels(14295), LayoutUnits::toPixels(7470));
+    setCentralWidget(m_form);
 
     buildPermanentControls();
-    m_signEntry = new SignEntryColumn(this);
-    m_resultRow = new ResultRowColumn(this);
-    m_board = new CouponBoard(this);
+    m_signEntry = new SignEntryColumn(m_form);
+    m_resultRow = new ResultRowColumn(m_form);
+    m_board = new CouponBoard(m_form);
     buildButtons();
     chainTabOrder();
+    buildMenus();
+    buildStatusBar();
+    // The form never changes size, so neither does the window around it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(m_signEntry, &SignEntryColumn::signCodeChosen, this, &MainWindow::onSignCodeChosen);
     connect(m_resultRow, &ResultRowColumn::resultSignChosen, this, &MainWindow::onResultSignChosen);
@@ -74,9 +97,46 @@ MainWindow::MainWindow(std::unique_ptr<Clock> clock, QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
+void MainWindow::buildMenus()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&Arkiv"));
+    QAction* open = file->addAction(QStringLiteral("&Öppna rapport…"));
+    open->setObjectName(QStringLiteral("openReportAction"));
+    open->setShortcut(QKeySequence::Open);
+    connect(open, &QAction::triggered, this, &MainWindow::onOpenReportChosen);
+    file->addSeparator();
+    QAction* quit = file->addAction(QStringLiteral("&Avsluta"));
+    quit->setObjectName(QStringLiteral("quitAction"));
+    // Not every platform theme binds QKeySequence::Quit; the desktops that do bind it to this.
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(quit, &QAction::triggered, this, &MainWindow::onQuitClicked);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Hjälp"));
+    QAction* about = help->addAction(QStringLiteral("&Om Trivane"));
+    about->setObjectName(QStringLiteral("aboutAction"));
+    connect(about, &QAction::triggered, this, &MainWindow::onAboutChosen);
+}
+
+void MainWindow::buildStatusBar()
+{
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->setAccessibleName(QStringLiteral("Status"));
+    m_status = new ElidedLabel(statusBar());
+    m_status->setObjectName(QStringLiteral("status"));
+    // No name of its own, so a screen reader reads its text, and reads it as it changes.
+    m_status->setAccessibleName(QString());
+    m_status->setAccessibleDescription(QStringLiteral("Status"));
+    statusBar()->addWidget(m_status, 1);
+}
+
+void MainWindow::setStatus(const QString& text)
+{
+    m_status->setFullText(text);
+}
+
 void MainWindow::buildPermanentControls()
 {
-    auto* title = new QLabel(QStringLiteral("Stryktips Trivane ver 1.5"), this);
+    auto* title = new QLabel(QStringLiteral("Stryktips Trivane ver 1.5"), m_form);
     title->setObjectName(QStringLiteral("Label2"));
     title->setFont(LayoutUnits::msSansSerif(18));
     title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -89,7 +149,7 @@ void MainWindow::buildPermanentControls()
     title->setAccessibleDescription(QStringLiteral("Programtitel"));
     LayoutUnits::place(title, 120, 120, 4335, 495);
 
-    auto* instructions = new QLabel(kInstructions, this);
+    auto* instructions = new QLabel(kInstructions, m_form);
     instructions->setObjectName(QStringLiteral("Label1"));
     instructions->setFont(LayoutUnits::msSansSerif(9.75));
     instructions->setWordWrap(true);
@@ -102,7 +162,7 @@ void MainWindow::buildPermanentControls()
     LayoutUnits::place(instructions, 120, 720, 11055, 1215);
 
     // What the system costs and, once graded, what it won: part of the results view.
-    m_rowInfo = new QLabel(this);
+    m_rowInfo = new QLabel(m_form);
     m_rowInfo->setObjectName(QStringLiteral("radinfo"));
     m_rowInfo->setFont(LayoutUnits::msSansSerif(9.75));
     m_rowInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -114,23 +174,23 @@ void MainWindow::buildPermanentControls()
 
 void MainWindow::buildButtons()
 {
-    m_klarButton = makeButton(new QPushButton(QStringLiteral("Klar"), this), "Command2", 12,
+    m_klarButton = makeButton(new QPushButton(QStringLiteral("Klar"), m_form), "Command2", 12,
                               QStringLiteral("Klar"));
     LayoutUnits::place(m_klarButton, 120, 5880, 1455, 615);
     connect(m_klarButton, &QPushButton::clicked, this, &MainWindow::onKlarClicked);
 
-    m_quitButton = makeButton(new QPushButton(QStringLiteral("Avsluta"), this), "Command1", 12,
+    m_quitButton = makeButton(new QPushButton(QStringLiteral("Avsluta"), m_form), "Command1", 12,
                               QStringLiteral("Avsluta"));
     LayoutUnits::place(m_quitButton, 120, 6600, 1455, 615);
     connect(m_quitButton, &QPushButton::clicked, this, &MainWindow::onQuitClicked);
 
-    m_rattaButton = makeButton(new QPushButton(QStringLiteral("Rätta"), this), "Command3", 12,
+    m_rattaButton = makeButton(new QPushButton(QStringLiteral("Rätta"), m_form), "Command3", 12,
                                QStringLiteral("Rätta"));
     LayoutUnits::place(m_rattaButton, 2640, 6000, 1095, 975);
     m_rattaButton->hide();
     connect(m_rattaButton, &QPushButton::clicked, this, &MainWindow::onRattaClicked);
 
-    m_exportButton = makeButton(new WrappingButton(kExportCaption, this), "Command4", 9.75,
+    m_exportButton = makeButton(new WrappingButton(kExportCaption, m_form), "Command4", 9.75,
                                 QStringLiteral("Skapa filer till Svenska Spel"));
     LayoutUnits::place(m_exportButton, 3840, 6000, 7455, 1215);
     connect(m_exportButton, &QPushButton::clicked, this, &MainWindow::onExportClicked);
@@ -231,11 +291,13 @@ void MainWindow::onKlarClicked()
     const ReportFile::Outcome report = ReportFile::write(*m_clock, *m_week.system());
     if (!report.file.saved) {
         m_week.withdraw();
+        setStatus(QString());
         reportSaveFailure(report.file);
         return;
     }
     m_week.recordReport(report.moment);
     showSystem();
+    setStatus(QStringLiteral("Sparat: ") + report.file.absolutePath);
 }
 
 void MainWindow::onRattaClicked()
@@ -249,8 +311,16 @@ void MainWindow::onExportClicked()
     const SubmissionExport::Outcome outcome =
         SubmissionExport::run(this, *m_clock, m_week.system()->coupons);
     if (!outcome.mFile.saved) {
+        setStatus(QString());
         reportSaveFailure(outcome.mFile);
-    } else if (outcome.eFile && !outcome.eFile->saved) {
+        return;
+    }
+    QString status = QStringLiteral("Sparat: ") + outcome.mFile.absolutePath;
+    if (outcome.eFile && outcome.eFile->saved) {
+        status += QStringLiteral(", ") + outcome.eFile->fileName;
+    }
+    setStatus(status);
+    if (outcome.eFile && !outcome.eFile->saved) {
         reportSaveFailure(*outcome.eFile);
     }
 }
@@ -258,4 +328,115 @@ void MainWindow::onExportClicked()
 void MainWindow::onQuitClicked()
 {
     close();
+}
+
+void MainWindow::onOpenReportChosen()
+{
+    const QString path = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Öppna rapport"), QDir::currentPath(),
+        QStringLiteral("Rapporter (Trivane-??????.txt);;Alla filer (*)"));
+    if (!path.isEmpty()) {
+        openReport(path);
+    }
+}
+
+void MainWindow::onAboutChosen()
+{
+    MessageBox::show(this, QStringLiteral("Trivane %1\n\n"
+                                          "U 9-0-80-systemet för Stryktipset: 24 kuponger kring "
+                                          "dina tecken, med garantitabell, rättning och filer "
+                                          "till Svenska Spel.\n\n"
+                                          "Licens: GPL-3.0-or-later")
+                               .arg(QStringLiteral(TRIVANE_VERSION)));
+}
+
+namespace {
+
+// Why a file is not opened, in the player's words.
+QString refusalReason(const SmallFileReader::Result& read)
+{
+    switch (read.refusal) {
+    case SmallFileReader::Refusal::NotRegularFile:
+        return QStringLiteral("det är ingen vanlig fil");
+    case SmallFileReader::Refusal::TooLarge:
+        return QStringLiteral("filen är större än 64 KiB");
+    case SmallFileReader::Refusal::CannotRead:
+        return read.systemReason;
+    case SmallFileReader::Refusal::None:
+        break;
+    }
+    return {};
+}
+
+QString refusalReason(const ReportReading& reading)
+{
+    switch (reading.refusal) {
+    case ReportRefusal::NotWindows1252CrLf:
+        return QStringLiteral("det är ingen Windows-1252-text med CR LF");
+    case ReportRefusal::WrongLineCount:
+        return QStringLiteral("den har %1 rader, en rapport har %2")
+            .arg(reading.lineCount)
+            .arg(kReportLineCount);
+    case ReportRefusal::LineDiffers:
+        break;
+    }
+    return QStringLiteral("rad %1 stämmer inte med vad systemet ger för dessa tecken")
+        .arg(reading.line);
+}
+
+constexpr qint64 kMaxReportBytes = 64 * 1024;
+
+} // namespace
+
+bool MainWindow::openReport(const QString& path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const auto refuse = [this, &absolute](const QString& reason) {
+        setStatus(QString());
+        MessageBox::show(this,
+                         QStringLiteral("Filen %1 kunde inte öppnas: %2").arg(absolute, reason));
+        return false;
+    };
+    const SmallFileReader::Result read = SmallFileReader::read(absolute, kMaxReportBytes);
+    if (!read.bytes) {
+        return refuse(refusalReason(read));
+    }
+    const ReportReading reading = readSystemReport(
+        std::string_view(read.bytes->constData(), static_cast<std::size_t>(read.bytes->size())));
+    if (!reading.week) {
+        return refuse(refusalReason(reading));
+    }
+    m_week.restore(reading.week->codes, reading.week->moment);
+    showWeek();
+    setStatus(QStringLiteral("Öppnad: ") + absolute);
+    return true;
+}
+
+namespace {
+
+// The one local file a drag carries, if it carries exactly one.
+std::optional<QString> singleLocalFile(const QMimeData* data)
+{
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1 ||
+        !data->urls().front().isLocalFile()) {
+        return std::nullopt;
+    }
+    return data->urls().front().toLocalFile();
+}
+
+} // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (singleLocalFile(event->mimeData())) {
+        event->acceptProposedAction();
+    }
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    if (const auto path = singleLocalFile(event->mimeData())) {
+        event->acceptProposedAction();
+        openReport(*path);
+    }
 }

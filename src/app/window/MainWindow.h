@@ -12,30 +12,44 @@
 //   "Rätta" ──> Week::grade: each coupon's correct count and the winning rows per prize class
 //        └──> CouponBoard: counts and colours; the rows-and-cost label
 //   export button ──> SubmissionExport: the operator's M and E upload files
+//   "Öppna rapport…", the command line or a drop ──> SmallFileReader ──> core: the report read
+//        back into its signs and moment ──> Week::restore, shown as after "Klar"
+//
+// The form keeps its fixed layout; the menu bar sits above it and the status bar, which says
+// where the last file went, below.
 //
 // The core decides what; the window decides when, shows it and writes the files.
 
 #include "app/window/Clock.h"
 #include "core/week/Week.h"
 
-#include <QWidget>
+#include <QMainWindow>
 
 #include <memory>
 
 class CouponBoard;
+class ElidedLabel;
 struct SaveResult;
 class QLabel;
 class QPushButton;
 class ResultRowColumn;
 class SignEntryColumn;
 
-class MainWindow : public QWidget {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
     // The window reads dates and times from `clock`; the system clock when none is given.
     explicit MainWindow(std::unique_ptr<Clock> clock = nullptr, QWidget* parent = nullptr);
     ~MainWindow() override;
+
+    // Opens a report the program wrote and shows its week; a file that is not one gets a box
+    // and changes nothing. False when refused.
+    bool openReport(const QString& path);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private slots:
     void onSignCodeChosen(int match, const trivane::SignCode& code);
@@ -44,8 +58,12 @@ private slots:
     void onRattaClicked();
     void onExportClicked();
     void onQuitClicked();
+    void onOpenReportChosen();
+    void onAboutChosen();
 
 private:
+    void buildMenus();
+    void buildStatusBar();
     void buildPermanentControls();
     void buildButtons();
     void chainTabOrder();
@@ -55,8 +73,11 @@ private:
     void showSystem();
     void showGrading();
     void reportSaveFailure(const SaveResult& result);
+    void setStatus(const QString& text);
 
     std::unique_ptr<Clock> m_clock;
+    QWidget* m_form = nullptr;
+    ElidedLabel* m_status = nullptr;
     SignEntryColumn* m_signEntry = nullptr;
     ResultRowColumn* m_resultRow = nullptr;
     CouponBoard* m_board = nullptr;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// Reads a file the player names, which may be anything: only a regular file of at most
+// `maxBytes` is read at all, and nothing on the way can block (a FIFO or a device is refused
+// before a byte is read).
+namespace SmallFileReader {
+
+enum class Refusal { None, NotRegularFile, TooLarge, CannotRead };
+
+struct Result {
+    std::optional<QByteArray> bytes;
+    Refusal refusal = Refusal::None;
+    QString systemReason; // for CannotRead
+};
+
+Result read(const QString& path, qint64 maxBytes);
+
+} // namespace SmallFileReader

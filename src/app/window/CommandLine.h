@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What the command line asks for: `trivane [FIL]`, `--help` or `--version`. Parsed before the
+// application object exists, so help and version need no display; Qt's own options
+// (-platform, -display, -style and the like) are let through for QApplication to take.
+struct CommandLine {
+    enum class Action { Run, PrintAndExit, FailAndExit };
+    Action action = Action::Run;
+    std::optional<QString> file; // a report to open, for Run
+    QString output;              // for standard output or standard error, ending in a newline
+};
+
+CommandLine parseCommandLine(const QStringList& arguments);

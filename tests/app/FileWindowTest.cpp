@@ -1,0 +1,321 @@
+// The frame around the form (menus, status bar) and opening a saved report again.
+#include "WindowTestSupport.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+QString statusText(const WindowFixture& f)
+{
+    return f.control<QLabel>(QStringLiteral("status"))->text();
+}
+
+QStringList signCodes(const WindowFixture& f)
+{
+    QStringList codes;
+    for (int m = 1; m <= 13; ++m) {
+        codes << f.signCodeLabel(m)->text();
+    }
+    return codes;
+}
+
+// What the player sees of the week, to prove a refusal changed nothing.
+QStringList screen(const WindowFixture& f)
+{
+    QStringList seen = signCodes(f);
+    for (int m = 1; m <= 13; ++m) {
+        seen << QString::number(f.signSlider(m)->value()) << f.resultLabel(m)->text();
+    }
+    for (int k = 1; k <= 24; ++k) {
+        seen << QString::number(f.couponList(k)->isVisible()) << f.correctCountLabel(k)->text();
+        for (int i = 0; i < f.couponList(k)->count(); ++i) {
+            seen << f.couponList(k)->item(i)->text();
+        }
+    }
+    seen << f.rowInfoLabel()->text() << QString::number(f.exportButton()->isVisible());
+    return seen;
+}
+
+QString writeFile(const WindowFixture& f, const QString& name, const QByteArray& bytes)
+{
+    QFile file(f.dir().filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        qFatal("cannot write %s", qPrintable(name));
+    }
+    return file.fileName();
+}
+
+} // namespace
+
+class FileWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void frameAddsTwoBarsAndKeepsTheForm();
+    void menus_data();
+    void menus();
+    void statusSaysWhereFilesWent();
+    void openedReportGoesOnAsAfterKlar_data();
+    void openedReportGoesOnAsAfterKlar();
+    void refusedFileChangesNothing_data();
+    void refusedFileChangesNothing();
+    void droppedFileOpens();
+};
+
+void FileWindowTest::cleanup()
+{
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void FileWindowTest::frameAddsTwoBarsAndKeepsTheForm()
+{
+    WindowFixture f;
+    QWidget* form = f.window()->centralWidget();
+    QCOMPARE(form->objectName(), QStringLiteral("form"));
+    QCOMPARE(form->size(), QSize(953, 498));
+    QCOMPARE(form->pos(), QPoint(0, f.window()->menuBar()->height()));
+    QCOMPARE(f.window()->height(),
+             f.window()->menuBar()->height() + 498 + f.window()->statusBar()->height());
+    QCOMPARE(f.window()->minimumSize(), f.window()->maximumSize());
+    QVERIFY(!f.window()->statusBar()->isSizeGripEnabled());
+    QCOMPARE(f.window()->statusBar()->accessibleName(), QStringLiteral("Status"));
+    QCOMPARE(f.control<QLabel>(QStringLiteral("status"))->accessibleName(), QString());
+    QCOMPARE(f.window()->windowTitle(),
+             QStringLiteral("Trivane ver 1.5 Made by Tolvark februari 2016"));
+}
+
+void FileWindowTest::menus_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QKeySequence>("shortcut");
+    QTest::newRow("open") << "openReportAction"
+                          << "&Arkiv"
+                          << "&Öppna rapport…" << QKeySequence(Qt::CTRL | Qt::Key_O);
+    QTest::newRow("quit") << "quitAction"
+                          << "&Arkiv"
+                          << "&Avsluta" << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    QTest::newRow("about") << "aboutAction"
+                           << "&Hjälp"
+                           << "&Om Trivane" << QKeySequence();
+}
+
+void FileWindowTest::menus()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, menu);
+    QFETCH(QString, text);
+    QFETCH(QKeySequence, shortcut);
+    WindowFixture f;
+    auto* item = f.control<QAction>(action);
+    QVERIFY(item != nullptr);
+    QCOMPARE(item->text(), text);
+    QCOMPARE(item->shortcut(), shortcut);
+    QStringList menus;
+    for (QAction* top : f.window()->menuBar()->actions()) {
+        menus << top->text();
+        if (top->text() == menu) {
+            QVERIFY(top->menu()->actions().contains(item));
+        }
+    }
+    QCOMPARE(menus, QStringList({QStringLiteral("&Arkiv"), QStringLiteral("&Hjälp")}));
+}
+
+void FileWindowTest::statusSaysWhereFilesWent()
+{
+    WindowFixture f;
+    MessageCatcher catcher;
+    QCOMPARE(statusText(f), QString());
+    f.click(f.klarButton());
+    QCOMPARE(statusText(f), QStringLiteral("Sparat: ") + f.dir().filePath("Trivane-160311.txt"));
+    f.click(f.exportButton());
+    QCOMPARE(statusText(f), QStringLiteral("Sparat: ") +
+                                f.dir().filePath("Trivane-SvSpM-160311.txt") +
+                                QStringLiteral(", Trivane-SvSpE160311.txt"));
+    QCOMPARE(f.control<QLabel>(QStringLiteral("status"))->toolTip(), statusText(f));
+    // A failed save empties it: the box says what went wrong.
+    QVERIFY(f.dir().mkdir(QStringLiteral("Trivane-SvSpM-160311.txt.d")));
+    QVERIFY(QFile::remove(f.dir().filePath("Trivane-SvSpM-160311.txt")));
+    QVERIFY(f.dir().rename(QStringLiteral("Trivane-SvSpM-160311.txt.d"),
+                           QStringLiteral("Trivane-SvSpM-160311.txt")));
+    f.click(f.exportButton());
+    QCOMPARE(statusText(f), QString());
+}
+
+void FileWindowTest::openedReportGoesOnAsAfterKlar_data()
+{
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QStringList>("codes");
+    QTest::addColumn<QString>("firstCellOfCoupon1");
+    QTest::newRow("startUp") << "startup.txt"
+                             << QStringList({"S1  ", "S1  ", "S1  ", "S1  ", "U1  ", "U1  ", "U1  ",
+                                             "U1  ", "U1  ", "U1  ", "U1  ", "U1  ", "U1  "})
+                             << "1  ";
+    QTest::newRow("hedgesAndUSigns")
+        << "mixed.txt"
+        << QStringList({"S1  ", "U X ", "S X2", "U  2", "U1  ", "S1X2", "U X ", "U1  ", "S  2",
+                        "U  2", "U1  ", "U X ", "U1  "})
+        << "1  ";
+    QTest::newRow("secureTenAndThirteen")
+        << "late-secure.txt"
+        << QStringList({"U1  ", "S X ", "U X ", "U  2", "U1  ", "S1X ", "U1  ", "U X ", "U  2",
+                        "S  2", "U1  ", "U X ", "S1  "})
+        << " X2";
+}
+
+void FileWindowTest::openedReportGoesOnAsAfterKlar()
+{
+    QFETCH(QString, report);
+    QFETCH(QStringList, codes);
+    QFETCH(QString, firstCellOfCoupon1);
+
+    // The same week played by hand, for its upload files.
+    QByteArray handM;
+    QByteArray handE;
+    {
+        WindowFixture hand;
+        MessageCatcher catcher;
+        for (int m = 1; m <= 13; ++m) {
+            static const QStringList kSliderCodes = {"U1  ", "U X ", "U  2", "S1  ", "S X ",
+                                                     "S  2", "S1X ", "S1 2", "S X2", "S1X2"};
+            hand.setSignSlider(m, static_cast<int>(kSliderCodes.indexOf(codes[m - 1])) + 1);
+        }
+        hand.click(hand.klarButton());
+        hand.click(hand.exportButton());
+        handM = hand.fileBytes(QStringLiteral("Trivane-SvSpM-160311.txt"));
+        handE = hand.fileBytes(QStringLiteral("Trivane-SvSpE160311.txt"));
+    }
+
+    WindowFixture f;
+    const QByteArray bytes = testData(QStringLiteral("reports/") + report);
+    const QString path = writeFile(f, QStringLiteral("Trivane-old.txt"), bytes);
+    f.setResultSlider(13, 2);
+    MessageCatcher catcher;
+    QVERIFY(f.window()->openReport(path));
+    QVERIFY(catcher.seen().isEmpty());
+    QCOMPARE(signCodes(f), codes);
+    QVERIFY(f.couponList(1)->isVisible());
+    QCOMPARE(f.couponList(1)->item(0)->text(), firstCellOfCoupon1);
+    QVERIFY(f.guaranteeList()->isVisible());
+    QVERIFY(f.rattaButton()->isVisible());
+    QCOMPARE(f.resultLabel(13)->text(), QStringLiteral("2"));
+    QCOMPARE(statusText(f), QStringLiteral("Öppnad: ") + path);
+    // Nothing written, the report untouched.
+    QCOMPARE(f.fileNames(), QStringList{QStringLiteral("Trivane-old.txt")});
+    QCOMPARE(f.fileBytes(QStringLiteral("Trivane-old.txt")), bytes);
+
+    f.click(f.rattaButton());
+    QVERIFY(!f.correctCountLabel(1)->text().isEmpty());
+    f.click(f.exportButton());
+    QCOMPARE(f.fileBytes(QStringLiteral("Trivane-SvSpM-160311.txt")), handM);
+    QCOMPARE(f.fileBytes(QStringLiteral("Trivane-SvSpE160311.txt")), handE);
+    f.setSignSlider(1, f.signSlider(1)->value() == 1 ? 2 : 1);
+    QVERIFY(!f.couponList(1)->isVisible());
+}
+
+void FileWindowTest::refusedFileChangesNothing_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    const QByteArray good = testData(QStringLiteral("reports/startup.txt"));
+    QTest::newRow("folder") << "folder"
+                            << "det är ingen vanlig fil";
+    QTest::newRow("fifo") << "fifo"
+                          << "det är ingen vanlig fil";
+    QTest::newRow("tooLarge") << "tooLarge"
+                              << "filen är större än 64 KiB";
+    QTest::newRow("missing") << "missing"
+                             << "No such file or directory";
+    QTest::newRow("lfLineEnds") << "lf"
+                                << "det är ingen Windows-1252-text med CR LF";
+    QTest::newRow("lineMissing") << "short"
+                                 << "den har 70 rader, en rapport har 71";
+    QTest::newRow("cellEdited") << "edited"
+                                << "rad 21 stämmer inte med vad systemet ger för dessa tecken";
+}
+
+void FileWindowTest::refusedFileChangesNothing()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    WindowFixture f;
+    MessageCatcher catcher;
+    f.click(f.klarButton());
+    f.setResultSlider(9, 1);
+    f.click(f.rattaButton());
+    const QStringList before = screen(f);
+
+    QByteArray bytes = testData(QStringLiteral("reports/mixed.txt"));
+    const QString path = f.dir().filePath(QStringLiteral("candidate"));
+    if (kind == "folder") {
+        QVERIFY(f.dir().mkdir(QStringLiteral("candidate")));
+    } else if (kind == "fifo") {
+        QCOMPARE(mkfifo(path.toLocal8Bit().constData(), 0600), 0);
+    } else if (kind == "tooLarge") {
+        writeFile(f, QStringLiteral("candidate"), QByteArray(64 * 1024 + 1, ' '));
+    } else if (kind == "lf") {
+        writeFile(f, QStringLiteral("candidate"), bytes.replace("\r\n", "\n"));
+    } else if (kind == "short") {
+        writeFile(f, QStringLiteral("candidate"), bytes.replace(" \r\n \r\n \r\n", " \r\n \r\n"));
+    } else if (kind == "edited") {
+        writeFile(f, QStringLiteral("candidate"),
+                  bytes.replace(" 5.    (1)    1  ", " 5.    (1)     X "));
+    }
+    // Read back only what is safe to read: a FIFO would block the test itself.
+    const bool regular = QFileInfo(path).isFile();
+    const QByteArray onDisk = regular ? f.fileBytes(QStringLiteral("candidate")) : QByteArray();
+
+    QVERIFY(!f.window()->openReport(path));
+    QCOMPARE(catcher.texts().size(), 1);
+    QCOMPARE(catcher.texts().front(),
+             QStringLiteral("Filen %1 kunde inte öppnas: %2").arg(path, reason));
+    QCOMPARE(catcher.seen().front().title, QStringLiteral("Trivane"));
+    QCOMPARE(screen(f), before);
+    QCOMPARE(statusText(f), QString());
+    if (regular) {
+        QCOMPARE(f.fileBytes(QStringLiteral("candidate")), onDisk);
+    }
+}
+
+void FileWindowTest::droppedFileOpens()
+{
+    WindowFixture f;
+    const QString path = writeFile(f, QStringLiteral("Trivane-261219.txt"),
+                                   testData(QStringLiteral("reports/mixed.txt")));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.window(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.window(), &drop);
+    QCOMPARE(f.signCodeLabel(2)->text(), QStringLiteral("U X "));
+    QVERIFY(f.couponList(1)->isVisible());
+
+    // Two files at once are not taken.
+    QMimeData two;
+    two.setUrls({QUrl::fromLocalFile(path), QUrl::fromLocalFile(path)});
+    QDragEnterEvent enterTwo(QPoint(10, 10), Qt::CopyAction, &two, Qt::LeftButton, Qt::NoModifier);
+    enterTwo.setAccepted(false);
+    QApplication::sendEvent(f.window(), &enterTwo);
+    QVERIFY(!enterTwo.isAccepted());
+}
+
+QTEST_MAIN(FileWindowTest)
+#include "FileWindowTest.moc"

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# The command line without any display: help and version print and exit 0, an unknown option
+# or two files exit non-zero with a message on standard error and no window.
+set -uo pipefail
+program=$1
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+fail() { echo "FAIL: $*"; exit 1; }
+out=$("$program" --help) || fail "--help exited $?"
+grep -q '^Användning: trivane \[flaggor\] \[FIL\]$' <<<"$out" || fail "--help printed: $out"
+out=$("$program" --version) || fail "--version exited $?"
+[ "$out" = "trivane 1.5" ] || fail "--version printed: $out"
+err=$("$program" --bogus 2>&1 >/dev/null) && fail "--bogus exited 0"
+[ "$err" = $'trivane: okänd flagga: bogus\nSe trivane --help.' ] || fail "--bogus said: $err"
+err=$("$program" a.txt b.txt 2>&1 >/dev/null) && fail "two files exited 0"
+grep -q 'högst en fil' <<<"$err" || fail "two files said: $err"
+echo "PASS: help, version and refusals, with no display"
