@@ -1,6 +1,8 @@
 // The frame around the form (menus, status bar) and opening a saved report again.
 #include "WindowTestSupport.h"
 
+#include "core/signentry/SignSlider.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -192,9 +194,8 @@ void FileWindowTest::openedReportGoesOnAsAfterKlar()
         WindowFixture hand;
         MessageCatcher catcher;
         for (int m = 1; m <= 13; ++m) {
-            static const QStringList kSliderCodes = {"U1  ", "U X ", "U  2", "S1  ", "S X ",
-                                                     "S  2", "S1X ", "S1 2", "S X2", "S1X2"};
-            hand.setSignSlider(m, static_cast<int>(kSliderCodes.indexOf(codes[m - 1])) + 1);
+            const auto code = trivane::SignCode::fromText(codes[m - 1].toStdString());
+            hand.setSignSlider(m, trivane::sliderValueForSignCode(*code));
         }
         hand.click(hand.klarButton());
         hand.click(hand.exportButton());

@@ -201,10 +201,10 @@ ReportReading readSystemReport(std::string_view bytes)
 
     // Where the codes cannot be recovered, the first line that tells is the earliest of that
     // line and any line that differs whatever the codes.
-    const std::vector<std::string> anyRender =
-        systemReportLines(generateSystem(startUpSignCodes()), {});
     const auto refuseAt = [&](int line) {
-        const int fixed = firstDifference(lines, anyRender, false);
+        // Only the lines that do not depend on the codes are compared, so any codes will do.
+        const int fixed = firstDifference(
+            lines, systemReportLines(generateSystem(startUpSignCodes()), {}), false);
         return differsAt(fixed != 0 && fixed < line ? fixed : line);
     };
 
