@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-qpa-plugins libgl-dev
     libgtest-dev libbenchmark-dev
     xvfb xauth xdotool imagemagick fonts-dejavu-core fonts-liberation2
-    desktop-file-utils appstream dpkg-dev
+    desktop-file-utils appstream dpkg-dev libglib2.0-bin
     clang-format
     at-spi2-core python3-pyatspi dbus
     clang

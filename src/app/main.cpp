@@ -2,7 +2,6 @@
 #include "app/window/MainWindow.h"
 
 #include <QApplication>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -25,8 +24,7 @@ int main(int argc, char* argv[])
     MainWindow window;
     window.show();
     if (line.file) {
-        // Once the window is up, so a refusal's box stands over it.
-        QTimer::singleShot(0, &window, [&window, &line] { window.openReport(*line.file); });
+        window.openReportOnceShown(*line.file);
     }
     return QApplication::exec();
 }

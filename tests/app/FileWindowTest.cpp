@@ -1,6 +1,7 @@
 // The frame around the form (menus, status bar) and opening a saved report again.
 #include "WindowTestSupport.h"
 
+#include "app/window/CommandLine.h"
 #include "core/signentry/SignSlider.h"
 
 #include <QAbstractButton>
@@ -77,6 +78,9 @@ private slots:
     void refusedFileChangesNothing_data();
     void refusedFileChangesNothing();
     void droppedFileOpens();
+    void fileOnTheCommandLineOpensOnceShown_data();
+    void fileOnTheCommandLineOpensOnceShown();
+    void aboutBoxNamesVersionAndLicence();
 };
 
 void FileWindowTest::cleanup()
@@ -316,6 +320,63 @@ void FileWindowTest::droppedFileOpens()
     enterTwo.setAccepted(false);
     QApplication::sendEvent(f.window(), &enterTwo);
     QVERIFY(!enterTwo.isAccepted());
+}
+
+void FileWindowTest::fileOnTheCommandLineOpensOnceShown_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::newRow("report") << testData(QStringLiteral("reports/mixed.txt"))
+                            << QStringLiteral("Öppnad: %1") << QStringList();
+    QTest::newRow("notAReport")
+        << QByteArray("hej\r\n") << QString()
+        << QStringList{
+               QStringLiteral("Filen %1 kunde inte öppnas: den har 1 rad, en rapport har 71")};
+}
+
+void FileWindowTest::fileOnTheCommandLineOpensOnceShown()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, status);
+    QFETCH(QStringList, boxes);
+    WindowFixture f;
+    const QString path = writeFile(f, QStringLiteral("Trivane-261219.txt"), bytes);
+    // Named as a player types it in the folder: relative to the working directory.
+    const CommandLine line =
+        parseCommandLine({QStringLiteral("trivane"), QStringLiteral("Trivane-261219.txt")});
+    QCOMPARE(line.action, CommandLine::Action::Run);
+    QVERIFY(line.file.has_value());
+
+    bool windowShownUnderBox = false;
+    MessageCatcher catcher([&] { windowShownUnderBox = f.window()->isVisible(); });
+    f.window()->openReportOnceShown(*line.file);
+    QCOMPARE(signCodes(f).front(), QStringLiteral("S1  ")); // not before the event loop runs
+    QTRY_COMPARE(catcher.texts().size() + (statusText(f).isEmpty() ? 0 : 1), 1);
+    QCOMPARE(statusText(f), status.isEmpty() ? QString() : status.arg(path));
+    QStringList expected;
+    for (const QString& box : boxes) {
+        expected << box.arg(path);
+    }
+    QCOMPARE(catcher.texts(), expected);
+    QCOMPARE(windowShownUnderBox, !boxes.isEmpty());
+    QCOMPARE(f.couponList(1)->isVisible(), boxes.isEmpty());
+}
+
+void FileWindowTest::aboutBoxNamesVersionAndLicence()
+{
+    WindowFixture f;
+    MessageCatcher catcher;
+    f.control<QAction>(QStringLiteral("aboutAction"))->trigger();
+    QCOMPARE(catcher.seen().size(), 1);
+    const SeenMessage& box = catcher.seen().front();
+    QCOMPARE(box.title, QStringLiteral("Trivane"));
+    QCOMPARE(box.text, QStringLiteral("Trivane 1.5\n\n"
+                                      "U 9-0-80-systemet för Stryktipset: 24 kuponger kring "
+                                      "dina tecken, med garantitabell, rättning och filer "
+                                      "till Svenska Spel.\n\n"
+                                      "Licens: GPL-3.0-or-later"));
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 }
 
 QTEST_MAIN(FileWindowTest)

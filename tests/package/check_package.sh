@@ -3,6 +3,7 @@
 # folder and starts the extracted program until its window appears.
 set -euo pipefail
 build=$(readlink -f "$1")
+here=$(readlink -f "$(dirname "$0")")
 # shellcheck source=../x11session.sh
 source "$(dirname "$0")/../x11session.sh"
 fail() {
@@ -48,4 +49,22 @@ if ! timeout 20 xdotool search --sync --name '^Trivane ver 1.5' >/dev/null; then
     fail "the extracted program showed no window"
 fi
 kill -0 "$app" || fail "the extracted program did not keep running"
-echo "PASS: the package declares its dependencies, holds the program and its desktop files, and its program starts"
+kill "$app"
+wait "$app" 2>/dev/null || true
+app=
+
+share="$root/usr/share"
+# GLib would add a missing %f itself; other launchers do not.
+grep -qx 'Exec=trivane %f' "$share/applications/se.trivane.Trivane.desktop" ||
+    fail "the desktop entry does not hand the file to the program with %f"
+# The desktop offers it for text files, and "Open with" hands it the file through %f.
+update-desktop-database "$share/applications"
+# gio lists only entries whose program is on PATH.
+PATH="$root/usr/bin:$PATH" XDG_DATA_DIRS="$share:/usr/share" gio mime text/plain |
+    grep -q '^	se.trivane.Trivane.desktop$' ||
+    fail "the desktop does not offer Trivane for text/plain"
+cp "$here/../data/reports/mixed.txt" "$work/run/Trivane-261219.txt"
+PATH="$root/usr/bin:$PATH" XDG_DATA_DIRS="$share:/usr/share" dbus-run-session -- \
+    /usr/bin/python3 "$here/open_with.py" "$share/applications/se.trivane.Trivane.desktop" \
+    "$work/run/Trivane-261219.txt" "$work" || fail "\"Open with\" did not open the report"
+echo "PASS: the package declares its dependencies, holds the program and its desktop files, its program starts and opens a report from \"Open with\""

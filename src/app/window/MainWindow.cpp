@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTimer>
 
 using namespace trivane;
 
@@ -374,8 +375,9 @@ QString refusalReason(const ReportReading& reading)
     case ReportRefusal::NotWindows1252CrLf:
         return QStringLiteral("det är ingen Windows-1252-text med CR LF");
     case ReportRefusal::WrongLineCount:
-        return QStringLiteral("den har %1 rader, en rapport har %2")
+        return QStringLiteral("den har %1 %2, en rapport har %3")
             .arg(reading.lineCount)
+            .arg(reading.lineCount == 1 ? QStringLiteral("rad") : QStringLiteral("rader"))
             .arg(kReportLineCount);
     case ReportRefusal::LineDiffers:
         break;
@@ -410,6 +412,11 @@ bool MainWindow::openReport(const QString& path)
     showWeek();
     setStatus(QStringLiteral("Öppnad: ") + absolute);
     return true;
+}
+
+void MainWindow::openReportOnceShown(const QString& path)
+{
+    QTimer::singleShot(0, this, [this, path] { openReport(path); });
 }
 
 namespace {

@@ -46,6 +46,9 @@ public:
     // Opens a report the program wrote and shows its week; a file that is not one gets a box
     // and changes nothing. False when refused.
     bool openReport(const QString& path);
+    // Opens a report named on the command line once the window is up, so that a refusal's box
+    // stands over the window.
+    void openReportOnceShown(const QString& path);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
