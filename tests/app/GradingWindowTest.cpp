@@ -54,7 +54,7 @@ private slots:
     void resultSliderWritesItsLabel();
     void countsAndColours_data();
     void countsAndColours();
-    void gradingTwiceAndAfterAChangedResult();
+    void gradingFollowsTheResultRow();
     void legendColours();
     void rowInfoFollowsTheResultsView();
 };
@@ -133,7 +133,7 @@ void GradingWindowTest::countsAndColours()
     QCOMPARE(f.fileNames(), QStringList{QStringLiteral("Trivane-160311.txt")});
 }
 
-void GradingWindowTest::gradingTwiceAndAfterAChangedResult()
+void GradingWindowTest::gradingFollowsTheResultRow()
 {
     WindowFixture f;
     MessageCatcher catcher;
@@ -144,12 +144,9 @@ void GradingWindowTest::gradingTwiceAndAfterAChangedResult()
     QCOMPARE(shownCounts(f)[8], 13);
     QCOMPARE(f.guaranteeList()->count(), 32);
 
-    // A moved result slider changes its label only, until "Rätta" is pressed again.
+    // Once graded, a moved result slider grades again at once.
     f.setResultSlider(9, 0);
     QCOMPARE(f.resultLabel(9)->text(), QStringLiteral("1"));
-    QCOMPARE(shownCounts(f)[8], 13);
-    QCOMPARE(dominantColour(f.couponList(9)->viewport()), QColor(255, 0, 0));
-    f.click(f.rattaButton());
     QCOMPARE(shownCounts(f)[8], 12);
     QCOMPARE(dominantColour(f.couponList(9)->viewport()), QColor(255, 255, 0));
     // A count moves only where the cell holds one of the old and new sign but not both:
@@ -157,12 +154,23 @@ void GradingWindowTest::gradingTwiceAndAfterAChangedResult()
     QCOMPARE(shownCounts(f)[9], 12);
     QCOMPARE(shownCounts(f)[0], 9);
     QCOMPARE(dominantColour(f.couponList(1)->viewport()), buttonFaceColour());
+    // Only match 13 is X now. Coupons 1 to 8 miss it and three hedged matches: 9 right. The
+    // single rows miss one U-match, and match 13 too where they hold 2 there: 8 rows with 12
+    // right (coupons 9, 10, 13, 14, 17, 18, 21, 22) and 8 with 11.
+    QCOMPARE(f.rowInfoLabel()->text(), QStringLiteral("Rader: 80   Kostnad: 80 kr\n"
+                                                      "Vinstrader   13 rätt: 0   12 rätt: 8   "
+                                                      "11 rätt: 8   10 rätt: 0"));
+    f.click(f.rattaButton());
+    QCOMPARE(shownCounts(f)[8], 12);
 
-    // A new "Klar" takes the grading away.
+    // A new "Klar" takes the grading away, and a result change before "Rätta" grades nothing.
     f.click(f.klarButton());
     QVERIFY(!f.correctCountLabel(1)->isVisible());
     QCOMPARE(f.correctCountLabel(1)->text(), QString());
     QCOMPARE(dominantColour(f.couponList(9)->viewport()), buttonFaceColour());
+    f.setResultSlider(9, 1);
+    QVERIFY(!f.correctCountLabel(9)->isVisible());
+    QCOMPARE(f.rowInfoLabel()->text(), QStringLiteral("Rader: 80   Kostnad: 80 kr"));
 }
 
 void GradingWindowTest::legendColours()

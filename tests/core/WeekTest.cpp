@@ -73,9 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
             "signChangeDropsSystemAndGrading", {klar, ratta, secureFifth}, false, false, -1},
         SequenceRow{"wrongCountGivesNoSystem", {klar, secureFifth, klar}, false, false, -1},
         SequenceRow{"rightCountAgain", {secureFifth, uFifth, klar}, true, false, -1},
-        SequenceRow{"resultChangeKeepsTheOldGrading", {klar, ratta, resultXOnNine}, true, true, 11},
-        SequenceRow{
-            "rattaAgainGradesTheNewResult", {klar, ratta, resultXOnNine, ratta}, true, true, 12},
+        SequenceRow{"resultChangeRegradesAtOnce", {klar, ratta, resultXOnNine}, true, true, 12},
+        SequenceRow{"resultChangeBeforeRattaGradesNothing", {klar, resultXOnNine}, true, false, -1},
+        SequenceRow{"rattaAfterResultChange", {klar, resultXOnNine, ratta}, true, true, 12},
         SequenceRow{"klarDropsTheGrading", {klar, ratta, klar}, true, false, -1},
         SequenceRow{"failedReportLeavesNoSystem", {klar, failedReport}, false, false, -1}),
     [](const auto& p) { return std::string(p.param.name); });

@@ -279,6 +279,7 @@ void MainWindow::onResultSignChosen(int match, Sign sign)
 {
     m_week.setResultSign(match, sign);
     m_resultRow->showResultRow(m_week.resultRow());
+    showGrading();
 }
 
 void MainWindow::onKlarClicked()

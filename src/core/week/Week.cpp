@@ -33,6 +33,9 @@ void Week::setSignCode(int match, const SignCode& code)
 void Week::setResultSign(int match, Sign sign)
 {
     m_resultRow[matchIndex(match)] = sign;
+    if (m_grading) {
+        grade();
+    }
 }
 
 Validation Week::accept()

@@ -35,7 +35,8 @@ public:
 
     // A new sign for match 1..13; the system and its grading no longer hold.
     void setSignCode(int match, const SignCode& code);
-    // A new result for match 1..13. An earlier grading stays as it was until "Rätta" again.
+    // A new result for match 1..13. Once "Rätta" has graded the system, the grading follows
+    // the result row at once, so it never shows an old result beside a new one.
     void setResultSign(int match, Sign sign);
 
     // "Klar": drops the old system, validates the signs and, when they pass, generates the
