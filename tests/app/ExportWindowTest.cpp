@@ -6,7 +6,12 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <sys/mount.h>
+#include <unistd.h>
 
 namespace {
 
@@ -33,7 +38,9 @@ class ExportWindowTest : public QObject {
 private slots:
     void cleanup();
     void startUpSignsWriteBothFiles();
-    void hedgedSecureMatchWritesOnlyTheMFile();
+    void hedgedSecureMatchRemovesTodaysStaleEFile_data();
+    void hedgedSecureMatchRemovesTodaysStaleEFile();
+    void failedRemovalGetsABox();
     void exportTwiceWritesTheSameFiles();
     void datesAreTakenPerFile();
     void mFileFailureWritesNoEFile();
@@ -69,25 +76,91 @@ void ExportWindowTest::startUpSignsWriteBothFiles()
     QCOMPARE(f.fileBytes(kEName), crlfLines(trivane::fixtures::kStartUpELines));
 }
 
-void ExportWindowTest::hedgedSecureMatchWritesOnlyTheMFile()
+void ExportWindowTest::hedgedSecureMatchRemovesTodaysStaleEFile_data()
 {
+    QTest::addColumn<bool>("mFileFails");
+    QTest::addColumn<QStringList>("namesAfter");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("mSaved") << false
+                            << QStringList({"Trivane-240305.txt", "Trivane-SvSpE240304.txt", kMName,
+                                            "notes.txt"})
+                            << QStringLiteral("Sparat: %1; borttagen: ") + kEName;
+    // Without a new M file the old pair stays together.
+    QTest::newRow("mFails") << true
+                            << QStringList({"Trivane-240305.txt", "Trivane-SvSpE240304.txt", kEName,
+                                            kMName, "notes.txt"})
+                            << QString();
+}
+
+void ExportWindowTest::hedgedSecureMatchRemovesTodaysStaleEFile()
+{
+    QFETCH(bool, mFileFails);
+    QFETCH(QStringList, namesAfter);
+    QFETCH(QString, status);
     WindowFixture f(kMarch5);
-    // An E file of the day from an earlier export stays as it was.
-    {
-        QFile earlier(f.dir().filePath(kEName));
+    // Today's E file of an earlier system; yesterday's and other files are not this export's.
+    for (const QString& name :
+         {kEName, QStringLiteral("Trivane-SvSpE240304.txt"), QStringLiteral("notes.txt")}) {
+        QFile earlier(f.dir().filePath(name));
         QVERIFY(earlier.open(QIODevice::WriteOnly));
         earlier.write("earlier\r\n");
+    }
+    if (mFileFails) {
+        QVERIFY(f.dir().mkdir(kMName));
     }
     MessageCatcher catcher;
     f.setSignSlider(1, 7); // "S1X "
     f.click(f.klarButton());
     f.click(f.exportButton());
+    QCOMPARE(f.fileNames(), namesAfter);
+    QCOMPARE(f.control<QLabel>(QStringLiteral("status"))->text(),
+             status.isEmpty() ? QString() : status.arg(f.dir().filePath(kMName)));
+    QCOMPARE(f.fileBytes(QStringLiteral("Trivane-SvSpE240304.txt")), QByteArray("earlier\r\n"));
+    if (mFileFails) {
+        QCOMPARE(f.fileBytes(kEName), QByteArray("earlier\r\n"));
+        return;
+    }
     QCOMPARE(catcher.texts(), QStringList{kMessageM});
     const QList<QByteArray> lines = f.fileBytes(kMName).split('\n');
     QCOMPARE(lines.size(), 26); // 25 lines and the empty rest after the last line end
     QCOMPARE(lines[1], QByteArray("M16,1X,1,1,1,X2,1,1,1,X2,1,X2,1,1\r"));
     QCOMPARE(lines[9], QByteArray("M2,1X,1,1,1,1,1,1,1,X,1,1,1,X\r"));
-    QCOMPARE(f.fileBytes(kEName), QByteArray("earlier\r\n"));
+
+    // Once it is gone, the next export has nothing to remove.
+    f.click(f.exportButton());
+    QCOMPARE(f.control<QLabel>(QStringLiteral("status"))->text(),
+             QStringLiteral("Sparat: ") + f.dir().filePath(kMName));
+}
+
+void ExportWindowTest::failedRemovalGetsABox()
+{
+    if (geteuid() != 0) {
+        QSKIP("needs root to bind-mount a file over the E file, which then cannot be removed");
+    }
+    WindowFixture f(kMarch5);
+    for (const QString& name : {kEName, QStringLiteral("cover")}) {
+        QFile file(f.dir().filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("earlier\r\n");
+    }
+    const QByteArray target = QFile::encodeName(f.dir().filePath(kEName));
+    if (mount(QFile::encodeName(f.dir().filePath(QStringLiteral("cover"))).constData(),
+              target.constData(), nullptr, MS_BIND, nullptr) != 0) {
+        QSKIP("cannot bind-mount here");
+    }
+    const auto unmount = qScopeGuard([&] { umount(target.constData()); });
+    MessageCatcher catcher;
+    f.setSignSlider(1, 7); // "S1X "
+    f.click(f.klarButton());
+    f.click(f.exportButton());
+    QCOMPARE(catcher.texts(),
+             QStringList({kMessageM, QStringLiteral("Filen %1 kunde inte tas bort: "
+                                                    "Device or resource busy")
+                                         .arg(kEName)}));
+    // The M file is saved and said; the E file is not said to be gone.
+    QCOMPARE(f.control<QLabel>(QStringLiteral("status"))->text(),
+             QStringLiteral("Sparat: ") + f.dir().filePath(kMName));
+    QVERIFY(QFileInfo::exists(f.dir().filePath(kEName)));
 }
 
 void ExportWindowTest::exportTwiceWritesTheSameFiles()

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
 
@@ -19,6 +21,9 @@
 #include <unistd.h>
 
 namespace {
+
+const QString kNoRoom = QStringLiteral(
+    "Filen Trivane-160311.txt kunde inte sparas: det finns inte plats kvar på disken");
 
 QStringList items(QListWidget* list)
 {
@@ -92,6 +97,8 @@ private slots:
     void directoryInTheReportsPlace();
     void fullDiskKeepsTheOldReport();
     void writeStoppedHalfWayKeepsTheOldReport();
+    void readOnlyFileSystem();
+    void noPermissionInTheFolder();
     void failedReportHidesThePreviousWeek();
     void cellSignsStandInTheirOwnThirds_data();
     void cellSignsStandInTheirOwnThirds();
@@ -238,10 +245,9 @@ void SystemWindowTest::directoryInTheReportsPlace()
     QVERIFY(f.dir().mkdir(QStringLiteral("Trivane-160311.txt")));
     MessageCatcher catcher;
     f.click(f.klarButton());
-    QCOMPARE(catcher.seen().size(), 1);
-    QVERIFY2(catcher.seen().front().text.startsWith(
-                 QStringLiteral("Filen Trivane-160311.txt kunde inte sparas: ")),
-             qPrintable(catcher.seen().front().text));
+    QCOMPARE(catcher.texts(),
+             QStringList{QStringLiteral("Filen Trivane-160311.txt kunde inte "
+                                        "sparas: det finns en mapp med det namnet")});
     QCOMPARE(catcher.seen().front().icon, QMessageBox::NoIcon);
     // The coupons are not shown, the directory is untouched and nothing else appeared.
     QVERIFY(!f.couponList(1)->isVisible());
@@ -286,9 +292,7 @@ void SystemWindowTest::fullDiskKeepsTheOldReport()
     f.click(f.klarButton());
     QDir::setCurrent(f.dir().path());
 
-    QCOMPARE(catcher.seen().size(), 1);
-    QVERIFY(catcher.seen().front().text.startsWith(
-        QStringLiteral("Filen Trivane-160311.txt kunde inte sparas: ")));
+    QCOMPARE(catcher.texts(), QStringList{kNoRoom});
     QVERIFY(!f.couponList(1)->isVisible());
     QFile earlier(mountPoint + QStringLiteral("/Trivane-160311.txt"));
     QVERIFY(earlier.open(QIODevice::ReadOnly));
@@ -319,14 +323,65 @@ void SystemWindowTest::writeStoppedHalfWayKeepsTheOldReport()
     setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, oldHandler);
 
-    QCOMPARE(catcher.seen().size(), 1);
-    QVERIFY2(catcher.seen().front().text.startsWith(
-                 QStringLiteral("Filen Trivane-160311.txt kunde inte sparas: ")),
-             qPrintable(catcher.seen().front().text));
+    QCOMPARE(catcher.texts(), QStringList{kNoRoom});
     QCOMPARE(f.fileBytes(QStringLiteral("Trivane-160311.txt")), old);
     QCOMPARE(f.fileNames(), QStringList{QStringLiteral("Trivane-160311.txt")});
     QVERIFY(!f.couponList(1)->isVisible());
     QVERIFY(!f.rattaButton()->isVisible());
+}
+
+void SystemWindowTest::readOnlyFileSystem()
+{
+    if (geteuid() != 0) {
+        QSKIP("needs root to mount a read-only tmpfs");
+    }
+    WindowFixture f;
+    const QString mountPoint = f.dir().filePath(QStringLiteral("readonly"));
+    QVERIFY(f.dir().mkdir(QStringLiteral("readonly")));
+    if (mount("tmpfs", mountPoint.toLocal8Bit().constData(), "tmpfs", MS_RDONLY, "size=64k") != 0) {
+        QSKIP("cannot mount a tmpfs here");
+    }
+    const auto unmount = qScopeGuard([&] { umount(mountPoint.toLocal8Bit().constData()); });
+    QDir::setCurrent(mountPoint);
+    MessageCatcher catcher;
+    f.click(f.klarButton());
+    QDir::setCurrent(f.dir().path());
+    QCOMPARE(catcher.texts(), QStringList{QStringLiteral("Filen Trivane-160311.txt kunde inte "
+                                                         "sparas: filsystemet är skrivskyddat")});
+    QVERIFY(!f.couponList(1)->isVisible());
+}
+
+void SystemWindowTest::noPermissionInTheFolder()
+{
+    // Root writes anywhere, so as root the case runs again in a child without that power.
+    if (geteuid() == 0) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QStringLiteral("setpriv"),
+                    {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                     QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
+                     QStringLiteral("noPermissionInTheFolder")});
+        if (!child.waitForStarted()) {
+            QSKIP("setpriv is not installed");
+        }
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        return;
+    }
+    WindowFixture f;
+    QVERIFY(QFile::setPermissions(f.dir().path(), QFile::ReadOwner | QFile::ExeOwner));
+    const auto restore = qScopeGuard([&] {
+        QFile::setPermissions(f.dir().path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
+    MessageCatcher catcher;
+    f.click(f.klarButton());
+    QCOMPARE(catcher.texts(),
+             QStringList{QStringLiteral("Filen Trivane-160311.txt kunde inte sparas: du har inte "
+                                        "behörighet att skriva i mappen")});
+    QVERIFY(!f.couponList(1)->isVisible());
+    QCOMPARE(f.fileNames(), QStringList());
 }
 
 void SystemWindowTest::failedReportHidesThePreviousWeek()

@@ -13,8 +13,14 @@ Outcome run(QWidget* parent, const Clock& clock, const trivane::CouponMatrix& co
     // Each name takes the date at its own moment; the M file's before its message.
     const QString mName = QString::fromStdString(trivane::mFileName(clock.now()));
     MessageBox::show(parent, QStringLiteral("Skapar nu fil till Svenska Spel Matematiska system"));
-    Outcome outcome{FileSaver::save(mName, [&files] { return files.mFile; }), std::nullopt};
-    if (!outcome.mFile.saved || !files.eFile) {
+    Outcome outcome{FileSaver::save(mName, [&files] { return files.mFile; }), std::nullopt,
+                    std::nullopt};
+    if (!outcome.mFile.saved) {
+        return outcome;
+    }
+    if (!files.eFile) {
+        outcome.staleEFile =
+            FileSaver::removeIfPresent(QString::fromStdString(trivane::eFileName(clock.now())));
         return outcome;
     }
     MessageBox::show(parent, QStringLiteral("Skapar nu fil till Svenska Spel Enkelrader"));

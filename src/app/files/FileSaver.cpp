@@ -1,6 +1,10 @@
 #include "app/files/FileSaver.h"
 
+#include "app/files/WriteFailure.h"
+
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace FileSaver {
@@ -9,17 +13,38 @@ SaveResult save(const QString& name, const std::function<std::string()>& content
 {
     SaveResult result{name, QDir::current().absoluteFilePath(name), false, {}};
     QSaveFile file(name);
+    bool stoppedShort = false;
+    qint64 size = 0;
     // Unbuffered, so the write itself fails on a full disk and its short count is seen here:
     // Qt 6.4's buffered QSaveFile can lose that failure and commit a truncated file.
     if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         const std::string bytes = contents();
-        result.saved = file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-                           static_cast<qint64>(bytes.size()) &&
-                       file.error() == QFileDevice::NoError && file.commit();
+        size = static_cast<qint64>(bytes.size());
+        const qint64 written = file.write(bytes.data(), size);
+        stoppedShort = written >= 0 && written < size;
+        result.saved = written == size && file.error() == QFileDevice::NoError && file.commit();
     }
     if (!result.saved) {
-        result.reason = file.errorString();
+        const QString systemText = file.errorString();
         file.cancelWriting();
+        result.reason =
+            writeFailureReason(diagnoseWriteFailure(name, stoppedShort, size), systemText);
+    }
+    return result;
+}
+
+std::optional<RemovalResult> removeIfPresent(const QString& name)
+{
+    const QFileInfo info(name);
+    if (!info.isSymLink() && (!info.exists() || info.isDir())) {
+        return std::nullopt;
+    }
+    QFile file(name);
+    RemovalResult result{name, file.remove(), {}};
+    if (!result.removed) {
+        // A removal needs no room, so a full disk is never its reason.
+        result.reason =
+            writeFailureReason(diagnoseWriteFailure(name, false, -1), file.errorString());
     }
     return result;
 }

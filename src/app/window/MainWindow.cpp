@@ -321,9 +321,16 @@ void MainWindow::onExportClicked()
     if (outcome.eFile && outcome.eFile->saved) {
         status += QStringLiteral(", ") + outcome.eFile->fileName;
     }
+    if (outcome.staleEFile && outcome.staleEFile->removed) {
+        status += QStringLiteral("; borttagen: ") + outcome.staleEFile->fileName;
+    }
     setStatus(status);
     if (outcome.eFile && !outcome.eFile->saved) {
         reportSaveFailure(*outcome.eFile);
+    }
+    if (outcome.staleEFile && !outcome.staleEFile->removed) {
+        MessageBox::show(this, QStringLiteral("Filen %1 kunde inte tas bort: %2")
+                                   .arg(outcome.staleEFile->fileName, outcome.staleEFile->reason));
     }
 }
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// Why writing or removing a file in a folder failed, in the player's words. The common causes
+// are diagnosed from the file system itself, because Qt's error strings are English and
+// sometimes say nothing ("Unknown error" after a short write).
+enum class WriteProblem { FolderInTheWay, NoRoom, NoPermission, ReadOnly, Other };
+
+// `stoppedShort`: a write came back with fewer bytes than asked, which only a full disk or a
+// size limit does. `bytesNeeded`: how much the file would have taken.
+WriteProblem diagnoseWriteFailure(const QString& path, bool stoppedShort, qint64 bytesNeeded);
+
+// The Swedish reason for the box; `systemText` where no common cause was found.
+QString writeFailureReason(WriteProblem problem, const QString& systemText);
