@@ -20,7 +20,10 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Trivane"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Trivane"));
+    // No display name: Qt would add it to every title, and the title is the caption alone.
+    // The class of the window (WM_CLASS) is "Trivane" from the name, as the desktop entry's
+    // StartupWMClass says; Wayland matches the entry by its file name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("se.trivane.Trivane"));
     MainWindow window;
     window.show();
     if (line.file) {

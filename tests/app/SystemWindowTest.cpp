@@ -428,8 +428,10 @@ void SystemWindowTest::cellSignsStandInTheirOwnThirds()
     const std::array<int, 3> dark = darkPixelsPerThird(list, match - 1);
     for (std::size_t third = 0; third < 3; ++third) {
         const bool signHere = cell[static_cast<qsizetype>(third)] != QLatin1Char(' ');
+        // A glyph is ten or more dark pixels; a neighbour's antialiased edge may reach a pixel
+        // or two over the border.
         QVERIFY2(
-            signHere == (dark[third] > 0),
+            signHere ? dark[third] >= 8 : dark[third] <= 3,
             qPrintable(
                 QStringLiteral("third %1 has %2 dark pixels").arg(third + 1).arg(dark[third])));
     }

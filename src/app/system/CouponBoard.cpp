@@ -53,15 +53,17 @@ CouponBoard::CouponBoard(QWidget* form)
         list->setFont(LayoutUnits::msSansSerif(9.75));
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // A plain 1 px frame leaves 13 rows of 16 px inside the 210 px list, each level with
+        // its match's slider.
         list->setFrameShape(QFrame::Box);
+        list->setFrameShadow(QFrame::Plain);
         list->setLineWidth(1);
         list->setUniformItemSizes(true);
         list->setFocusPolicy(Qt::NoFocus);
         list->setSelectionMode(QAbstractItemView::NoSelection);
         LayoutUnits::place(list, columnLeft(coupon), 2400, 375, 3150);
-        // All 13 cells fit the list's height, so no coupon needs scrolling.
         list->setItemDelegate(
-            new CouponCellDelegate((list->height() - 2 * list->frameWidth()) / kMatchCount, list));
+            new CouponCellDelegate(LayoutUnits::toPixels(LayoutUnits::kMatchRowHeight), list));
         LayoutUnits::setBackground(list, buttonFace());
         list->hide();
         m_lists[i] = list;
@@ -77,6 +79,8 @@ CouponBoard::CouponBoard(QWidget* form)
     m_guarantee->setSelectionMode(QAbstractItemView::NoSelection);
     LayoutUnits::place(m_guarantee, 11400, 480, 2775, 6690);
     LayoutUnits::setBackground(m_guarantee, buttonFace());
+    // A point smaller than the form's font, so all 32 items show whole with no scroll bar.
+    m_guarantee->setFont(LayoutUnits::msSansSerif(7.5));
     for (const std::string& item : guaranteeListItems()) {
         m_guarantee->addItem(QString::fromStdString(item));
     }

@@ -1,5 +1,7 @@
 #include "app/window/LayoutUnits.h"
 
+#include "app/window/FocusFrameScrollBar.h"
+
 #include <QPalette>
 #include <QScrollBar>
 #include <QWidget>
@@ -22,13 +24,13 @@ void place(QWidget* widget, int left, int top, int width, int height)
 
 int matchRowTop(int match)
 {
-    return 2400 + 240 * (match - 1);
+    return 2400 + kMatchRowHeight * (match - 1);
 }
 
 QScrollBar* newSlider(QWidget* form, const QString& name, int minimum, int maximum,
                       const QString& accessibleName)
 {
-    auto* slider = new QScrollBar(Qt::Horizontal, form);
+    auto* slider = new FocusFrameScrollBar(Qt::Horizontal, form);
     slider->setObjectName(name);
     slider->setRange(minimum, maximum);
     slider->setValue(minimum);

@@ -13,10 +13,14 @@ namespace LayoutUnits {
 int toPixels(int units);
 void place(QWidget* widget, int left, int top, int width, int height);
 
-// The top of match row 1..13: every row group of the window steps down 240 units a match.
+// Every row group of the window steps down 240 units a match: sliders, labels and the rows
+// of the coupon lists, which therefore stand level with their matches.
+constexpr int kMatchRowHeight = 240;
+// The top of match row 1..13.
 int matchRowTop(int match);
 
-// A horizontal slider of the window: one step per arrow key or click, focusable by Tab.
+// A horizontal slider of the window: one step per arrow key or click, focusable by Tab, with
+// a focus frame.
 QScrollBar* newSlider(QWidget* form, const QString& name, int minimum, int maximum,
                       const QString& accessibleName);
 

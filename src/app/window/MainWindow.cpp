@@ -20,6 +20,7 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -49,6 +50,15 @@ const QString kExportCaption = QStringLiteral(
     "Trivane-SvSpE-<datum>.txt och matematiska kuponger i filen Trivane-SvSpM-<datum>.txt. Dvs "
     "om enbart matematiska kuponger så skapas enbart filen Trivane-SvSpM-<datum>.txt  ");
 
+QIcon programIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/icons/trivane-%1.png").arg(size), QSize(size, size));
+    }
+    return icon;
+}
+
 QPushButton* makeButton(QPushButton* button, const char* name, qreal points,
                         const QString& accessibleName)
 {
@@ -70,6 +80,9 @@ MainWindow::MainWindow(std::unique_ptr<Clock> clock, QWidget* parent)
     // The caption is the program's own fixed text, version and all; it does not follow the
     // build's version number.
     setWindowTitle(QStringLiteral("Trivane ver 1.5 Made by Tolvark februari 2016"));
+    setWindowIcon(programIcon());
+    // One font for the frame, the form and the boxes and dialogs the window opens.
+    setFont(LayoutUnits::msSansSerif(8));
     setAcceptDrops(true);
 
     m_form = new QWidget(this);
@@ -193,6 +206,8 @@ void MainWindow::buildButtons()
 
     m_exportButton = makeButton(new WrappingButton(kExportCaption, m_form), "Command4", 9.75,
                                 QStringLiteral("Skapa filer till Svenska Spel"));
+    // The name stays short; a screen reader gets the whole caption as the description.
+    m_exportButton->setAccessibleDescription(kExportCaption);
     LayoutUnits::place(m_exportButton, 3840, 6000, 7455, 1215);
     connect(m_exportButton, &QPushButton::clicked, this, &MainWindow::onExportClicked);
 }
@@ -341,11 +356,15 @@ void MainWindow::onQuitClicked()
 
 void MainWindow::onOpenReportChosen()
 {
-    const QString path = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Öppna rapport"), QDir::currentPath(),
-        QStringLiteral("Rapporter (Trivane-??????.txt);;Alla filer (*)"));
-    if (!path.isEmpty()) {
-        openReport(path);
+    QFileDialog dialog(this, QStringLiteral("Öppna rapport"), QDir::currentPath(),
+                       QStringLiteral("Rapporter (Trivane-??????.txt);;Alla filer (*)"));
+    dialog.setObjectName(QStringLiteral("openReportDialog"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // Qt's own dialog, where the desktop has none, takes the window's font.
+    dialog.setFont(font());
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        openReport(dialog.selectedFiles().front());
     }
 }
 

@@ -8,6 +8,10 @@ void show(QWidget* parent, const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Trivane"), text, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("TrivaneMessage"));
+    // A box is a window of its own and would take the desktop's font, not the program's.
+    if (parent != nullptr) {
+        box.setFont(parent->window()->font());
+    }
     box.exec();
 }
 

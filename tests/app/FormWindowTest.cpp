@@ -1,0 +1,212 @@
+// The form read at a glance: the focus shows, coupon rows stand level with their matches, no
+// text is cut off, the window carries its icon and its boxes its font.
+#include "WindowTestSupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QIcon>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// How many pixels of the ring one pixel inside the widget's edge take the highlight colour.
+int highlightedRingPixels(QWidget* widget)
+{
+    const QImage image = widget->grab().toImage();
+    const QRgb highlight = widget->palette().color(QPalette::Highlight).rgb();
+    int count = 0;
+    for (int x = 1; x < image.width() - 1; ++x) {
+        count +=
+            (image.pixel(x, 1) == highlight) + (image.pixel(x, image.height() - 2) == highlight);
+    }
+    for (int y = 2; y < image.height() - 2; ++y) {
+        count +=
+            (image.pixel(1, y) == highlight) + (image.pixel(image.width() - 2, y) == highlight);
+    }
+    return count;
+}
+
+int ringLength(QWidget* widget)
+{
+    return 2 * (widget->width() - 2) + 2 * (widget->height() - 4);
+}
+
+} // namespace
+
+class FormWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void focusedSliderShowsAFrame_data();
+    void focusedSliderShowsAFrame();
+    void couponRowsStandLevelWithTheirSliders();
+    void guaranteeListShowsEveryItemWhole();
+    void everyCaptionFitsItsControl();
+    void windowCarriesTheProgramIcon();
+    void boxesTakeTheWindowsFont();
+    void exportButtonDescribesItsWholeCaption();
+};
+
+void FormWindowTest::cleanup()
+{
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void FormWindowTest::focusedSliderShowsAFrame_data()
+{
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<int>("match");
+    QTest::newRow("sign1") << false << 1;
+    QTest::newRow("sign13") << false << 13;
+    QTest::newRow("result7") << true << 7;
+}
+
+void FormWindowTest::focusedSliderShowsAFrame()
+{
+    QFETCH(bool, result);
+    QFETCH(int, match);
+    WindowFixture f;
+    MessageCatcher catcher;
+    f.click(f.klarButton()); // the result sliders show with the system
+    QApplication::setActiveWindow(f.window());
+    QScrollBar* slider = result ? f.resultSlider(match) : f.signSlider(match);
+    QCOMPARE(highlightedRingPixels(slider), 0);
+    slider->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(slider->hasFocus());
+    QCOMPARE(highlightedRingPixels(slider), ringLength(slider));
+    // The frame goes with the focus.
+    f.klarButton()->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(!slider->hasFocus());
+    QCOMPARE(highlightedRingPixels(slider), 0);
+}
+
+void FormWindowTest::couponRowsStandLevelWithTheirSliders()
+{
+    WindowFixture f;
+    MessageCatcher catcher;
+    f.click(f.klarButton());
+    QWidget* form = f.window()->centralWidget();
+    for (int k = 1; k <= 24; ++k) {
+        QListWidget* list = f.couponList(k);
+        QCOMPARE(list->frameWidth(), 1);
+        QCOMPARE(list->viewport()->size(), QSize(23, 13 * 16));
+        for (int m = 1; m <= 13; ++m) {
+            const QRect row = list->visualItemRect(list->item(m - 1));
+            QCOMPARE(row.height(), 16);
+            const int rowTop = list->viewport()->mapTo(form, row.topLeft()).y();
+            const int sliderTop = f.signSlider(m)->mapTo(form, QPoint(0, 0)).y();
+            QVERIFY2(qAbs(rowTop - sliderTop) <= 1,
+                     qPrintable(QStringLiteral("coupon %1 row %2 at %3, slider at %4")
+                                    .arg(k)
+                                    .arg(m)
+                                    .arg(rowTop)
+                                    .arg(sliderTop)));
+        }
+    }
+}
+
+void FormWindowTest::guaranteeListShowsEveryItemWhole()
+{
+    WindowFixture f;
+    MessageCatcher catcher;
+    f.click(f.klarButton());
+    QListWidget* list = f.guaranteeList();
+    QCOMPARE(list->count(), 32);
+    QVERIFY(!list->verticalScrollBar()->isVisible());
+    QVERIFY(!list->horizontalScrollBar()->isVisible());
+    const QFontMetrics metrics(list->font());
+    for (int i = 0; i < list->count(); ++i) {
+        const QRect item = list->visualItemRect(list->item(i));
+        QVERIFY2(list->viewport()->rect().contains(item), qPrintable(list->item(i)->text()));
+        QVERIFY2(metrics.horizontalAdvance(list->item(i)->text()) <= item.width(),
+                 qPrintable(list->item(i)->text()));
+    }
+}
+
+void FormWindowTest::everyCaptionFitsItsControl()
+{
+    WindowFixture f;
+    MessageCatcher catcher;
+    f.click(f.klarButton());
+    f.click(f.rattaButton());
+    QWidget* form = f.window()->centralWidget();
+    for (QLabel* label : form->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty()) {
+            continue;
+        }
+        const QFontMetrics metrics(label->font());
+        const int flags =
+            static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect needed = metrics.boundingRect(label->contentsRect(), flags, label->text());
+        QVERIFY2(label->contentsRect().width() >= needed.width() &&
+                     label->contentsRect().height() >= needed.height(),
+                 qPrintable(QStringLiteral("%1 \"%2\" needs %3x%4 in %5x%6")
+                                .arg(label->objectName(), label->text())
+                                .arg(needed.width())
+                                .arg(needed.height())
+                                .arg(label->contentsRect().width())
+                                .arg(label->contentsRect().height())));
+    }
+    for (QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
+        const QFontMetrics metrics(button->font());
+        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+        const QRect inside = button->rect().adjusted(margin, margin, -margin, -margin);
+        const QRect needed =
+            metrics.boundingRect(inside, Qt::AlignCenter | Qt::TextWordWrap, button->text());
+        QVERIFY2(inside.contains(needed), qPrintable(button->objectName()));
+    }
+}
+
+void FormWindowTest::windowCarriesTheProgramIcon()
+{
+    WindowFixture f;
+    const QIcon icon = f.window()->windowIcon();
+    QVERIFY(!icon.isNull());
+    for (const int size : {16, 32, 48, 256}) {
+        QVERIFY2(icon.availableSizes().contains(QSize(size, size)),
+                 qPrintable(QString::number(size)));
+    }
+    // Drawn, not blank: the 32 px picture has opaque pixels.
+    const QImage picture = icon.pixmap(QSize(32, 32)).toImage();
+    QCOMPARE(picture.size(), QSize(32, 32));
+    QVERIFY(qAlpha(picture.pixel(16, 16)) == 255);
+}
+
+void FormWindowTest::boxesTakeTheWindowsFont()
+{
+    WindowFixture f;
+    QFont seen;
+    bool found = false;
+    // Read from the box while it is open, then close it.
+    QTimer::singleShot(0, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(top)) {
+                seen = box->font();
+                found = true;
+                box->accept();
+            }
+        }
+    });
+    f.control<QAction>(QStringLiteral("aboutAction"))->trigger();
+    QVERIFY(found);
+    QCOMPARE(seen.family(), f.window()->centralWidget()->font().family());
+    QCOMPARE(seen.pointSizeF(), f.window()->centralWidget()->font().pointSizeF());
+}
+
+void FormWindowTest::exportButtonDescribesItsWholeCaption()
+{
+    WindowFixture f;
+    QCOMPARE(f.exportButton()->accessibleName(), QStringLiteral("Skapa filer till Svenska Spel"));
+    QCOMPARE(f.exportButton()->accessibleDescription(), f.exportButton()->text());
+    QVERIFY(f.exportButton()->text().startsWith(QStringLiteral("Skapa Egna rader till Svenska")));
+}
+
+QTEST_MAIN(FormWindowTest)
+#include "FormWindowTest.moc"
