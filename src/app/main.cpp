@@ -1,5 +1,6 @@
 #include "app/window/CommandLine.h"
 #include "app/window/MainWindow.h"
+#include "app/window/SwedishTranslations.h"
 
 #include <QApplication>
 
@@ -19,6 +20,7 @@ int main(int argc, char* argv[])
     }
 
     QApplication app(argc, argv);
+    installSwedishTranslations(app);
     QApplication::setApplicationName(QStringLiteral("Trivane"));
     // No display name: Qt would add it to every title, and the title is the caption alone.
     // The class of the window (WM_CLASS) is "Trivane" from the name, as the desktop entry's

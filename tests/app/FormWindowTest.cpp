@@ -2,13 +2,17 @@
 // text is cut off, the window carries its icon and its boxes its font.
 #include "WindowTestSupport.h"
 
+#include "app/window/SwedishTranslations.h"
+
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -43,6 +47,7 @@ class FormWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void cleanup();
     void focusedSliderShowsAFrame_data();
     void focusedSliderShowsAFrame();
@@ -52,7 +57,13 @@ private slots:
     void windowCarriesTheProgramIcon();
     void boxesTakeTheWindowsFont();
     void exportButtonDescribesItsWholeCaption();
+    void fileDialogSpeaksSwedishInTheWindowsFont();
 };
+
+void FormWindowTest::initTestCase()
+{
+    installSwedishTranslations(*QCoreApplication::instance());
+}
 
 void FormWindowTest::cleanup()
 {
@@ -206,6 +217,42 @@ void FormWindowTest::exportButtonDescribesItsWholeCaption()
     QCOMPARE(f.exportButton()->accessibleName(), QStringLiteral("Skapa filer till Svenska Spel"));
     QCOMPARE(f.exportButton()->accessibleDescription(), f.exportButton()->text());
     QVERIFY(f.exportButton()->text().startsWith(QStringLiteral("Skapa Egna rader till Svenska")));
+}
+
+void FormWindowTest::fileDialogSpeaksSwedishInTheWindowsFont()
+{
+    WindowFixture f;
+    QStringList labels;
+    QStringList buttons;
+    QFont font;
+    bool found = false;
+    // Qt's own dialog, as on a desktop without one of its own; read while open, then cancel.
+    QTimer::singleShot(0, [&] {
+        auto* dialog = f.window()->findChild<QFileDialog*>(QStringLiteral("openReportDialog"));
+        if (dialog == nullptr) {
+            return;
+        }
+        found = true;
+        font = dialog->font();
+        for (QLabel* label : dialog->findChildren<QLabel*>()) {
+            if (label->isVisible() && !label->text().isEmpty()) {
+                labels << label->text();
+            }
+        }
+        for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+            if (button->isVisible()) {
+                buttons << button->text();
+            }
+        }
+        dialog->reject();
+    });
+    f.control<QAction>(QStringLiteral("openReportAction"))->trigger();
+    QVERIFY(found);
+    labels.sort();
+    buttons.sort();
+    QCOMPARE(labels, QStringList({"Fil&namn:", "Filtyp:", "Leta i:"}));
+    QCOMPARE(buttons, QStringList({"&Öppna", "Avbryt"}));
+    QCOMPARE(font.family(), f.window()->centralWidget()->font().family());
 }
 
 QTEST_MAIN(FormWindowTest)
