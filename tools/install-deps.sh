@@ -7,7 +7,7 @@ packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-qpa-plugins libgl-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libgtest-dev libbenchmark-dev
-    xvfb xauth xdotool imagemagick fonts-dejavu-core fonts-liberation2
+    xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core fonts-liberation2
     desktop-file-utils appstream dpkg-dev libglib2.0-bin
     clang-format
     at-spi2-core python3-pyatspi dbus

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 program=$(readlink -f "$1")
-for tool in Xvfb xdotool convert import dbus-run-session; do
+for tool in Xvfb xdotool xprop convert import dbus-run-session; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed"
         exit 77

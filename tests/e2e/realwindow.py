@@ -1,0 +1,142 @@
+"""Drives the real Trivane window on a virtual X display: starts the program, finds its
+controls over the desktop accessibility bus (buttons, sliders and lists by accessible name,
+labels by accessible description) and clicks them with xdotool, as a player's mouse would."""
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+
+class RealWindow:
+    def __init__(self, program, work, arguments=()):
+        self.work = work
+        self.log_path = os.path.join(work, "app.log")
+        self.log = open(self.log_path, "w")
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.process = subprocess.Popen([program, *arguments], cwd=work, env=env,
+                                        stdout=self.log, stderr=self.log)
+
+    def fail(self, message):
+        subprocess.run(["import", "-window", "root", "/tmp/trivane-e2e-failure.png"], check=False)
+        self.process.kill()
+        self.log.flush()
+        print("FAIL: " + message)
+        print(open(self.log_path).read())
+        sys.exit(1)
+
+    def wait_for(self, find, what, seconds=20):
+        deadline = time.time() + seconds
+        while time.time() < deadline:
+            found = find()
+            if found is not None:
+                return found
+            time.sleep(0.1)
+        self.fail(what + " did not appear")
+
+    def application(self):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == self.process.pid:
+                return app
+        return None
+
+    @staticmethod
+    def walk(node):
+        yield node
+        for i in range(node.childCount):
+            child = node.getChildAtIndex(i)
+            if child is not None:
+                yield from RealWindow.walk(child)
+
+    def control(self, role, name=None, description=None, showing=True):
+        def find():
+            app = self.application()
+            if app is None:
+                return None
+            for node in self.walk(app):
+                if node.getRole() != role:
+                    continue
+                if name is not None and node.name != name:
+                    continue
+                if description is not None and node.description != description:
+                    continue
+                if showing and not node.getState().contains(pyatspi.STATE_SHOWING):
+                    continue
+                return node
+            return None
+        return self.wait_for(find, "%s %r" % (pyatspi.Role(role), name or description))
+
+    @staticmethod
+    def extents(node):
+        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return box.x, box.y, box.width, box.height
+
+    @staticmethod
+    def click(x, y):
+        subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
+        time.sleep(0.3)
+
+    @staticmethod
+    def key(name):
+        subprocess.run(["xdotool", "key", name], check=True)
+        time.sleep(0.3)
+
+    def press(self, name):
+        x, y, w, h = self.extents(self.control(pyatspi.ROLE_PUSH_BUTTON, name=name))
+        self.click(x + w // 2, y + h // 2)
+
+    def step_right(self, slider_name):
+        # The scroll bar's right arrow sits at its right end.
+        x, y, w, h = self.extents(self.control(pyatspi.ROLE_SCROLL_BAR, name=slider_name))
+        self.click(x + w - 4, y + h // 2)
+
+    def label_text(self, description):
+        return self.control(pyatspi.ROLE_LABEL, description=description).name
+
+    def close_message(self):
+        def find():
+            app = self.application()
+            if app is None:
+                return None
+            return next((n for n in self.walk(app) if n.getRole() in (
+                pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG) and n.getState().contains(
+                    pyatspi.STATE_SHOWING)), None)
+        box = self.wait_for(find, "a message box")
+        ok = next(n for n in self.walk(box) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+        x, y, w, h = self.extents(ok)
+        self.click(x + w // 2, y + h // 2)
+
+    def screenshot(self, name):
+        path = os.path.join(self.work, name)
+        time.sleep(0.3)
+        subprocess.run(["import", "-window", "root", path], check=True)
+        return path
+
+    def window_id(self):
+        ids = subprocess.run(["xdotool", "search", "--sync", "--pid", str(self.process.pid),
+                              "--name", "^Trivane ver"], capture_output=True, text=True,
+                             check=True).stdout.split()
+        return ids[0]
+
+    def quit(self):
+        self.press("Avsluta")
+        try:
+            code = self.process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            self.fail("Avsluta did not end the program")
+        if code != 0:
+            self.fail("the program exited with %d" % code)
+
+
+def pixels(path, x, y, w, h):
+    """The RGB pixels of a region of a screenshot, row by row, as "RRGGBB" strings."""
+    text = subprocess.run(["convert", path, "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage",
+                           "-depth", "8", "txt:-"], capture_output=True, text=True,
+                          check=True).stdout
+    grid = [[None] * w for _ in range(h)]
+    for line in text.splitlines()[1:]:
+        where, rest = line.split(":", 1)
+        px, py = (int(v) for v in where.split(","))
+        grid[py][px] = rest.split("#")[1][:6].upper()
+    return grid

@@ -1,0 +1,70 @@
+#!/usr/bin/python3
+"""Reads two things off a screenshot of the real window: every coupon row's text stands in the
+band of its match's slider, and a slider that has the keyboard focus wears a frame. Run inside
+a D-Bus session on a virtual X display (screenshot_check.sh)."""
+import sys
+
+import pyatspi
+
+from realwindow import RealWindow, pixels
+
+program, work = sys.argv[1], sys.argv[2]
+w = RealWindow(program, work)
+HIGHLIGHT = "308CC6"  # the highlight colour of Qt's default palette
+
+
+def dark(rgb):
+    r, g, b = int(rgb[0:2], 16), int(rgb[2:4], 16), int(rgb[4:6], 16)
+    return (r + g + b) / 3 < 100
+
+
+def text_bands(grid):
+    """The runs of pixel rows that hold dark (text) pixels, as (first, last) row pairs."""
+    rows = [any(dark(p) for p in row) for row in grid]
+    bands, start = [], None
+    for y, inked in enumerate(rows + [False]):
+        if inked and start is None:
+            start = y
+        elif not inked and start is not None:
+            bands.append((start, y - 1))
+            start = None
+    return bands
+
+
+def ring_highlight(grid):
+    h, wd = len(grid), len(grid[0])
+    ring = [grid[1][x] for x in range(1, wd - 1)] + [grid[h - 2][x] for x in range(1, wd - 1)]
+    ring += [grid[y][1] for y in range(2, h - 2)] + [grid[y][wd - 2] for y in range(2, h - 2)]
+    return sum(p == HIGHLIGHT for p in ring), len(ring)
+
+
+w.press("Klar")
+w.control(pyatspi.ROLE_LIST, name="Kupong 24")
+shot = w.screenshot("coupons.png")
+sliders = [w.extents(w.control(pyatspi.ROLE_SCROLL_BAR, name="Tecken match %d" % m))
+           for m in range(1, 14)]
+for coupon in (1, 9, 24):
+    x, y, width, height = w.extents(w.control(pyatspi.ROLE_LIST, name="Kupong %d" % coupon))
+    # Inside the 1 px frame only.
+    bands = text_bands(pixels(shot, x + 1, y + 1, width - 2, height - 2))
+    if len(bands) != 13:
+        w.fail("coupon %d shows %d text rows, not 13: %r" % (coupon, len(bands), bands))
+    for match, (first, last) in enumerate(bands, start=1):
+        top, bottom = y + 1 + first, y + 1 + last
+        _, slider_top, _, slider_height = sliders[match - 1]
+        if top < slider_top or bottom >= slider_top + slider_height:
+            w.fail("coupon %d row %d spans y %d..%d, outside slider %d at %d..%d" % (
+                coupon, match, top, bottom, match, slider_top, slider_top + slider_height - 1))
+
+# "Klar" has the focus after its click; one step back is sign slider 13.
+w.key("shift+Tab")
+shot = w.screenshot("focus.png")
+focused, ring = ring_highlight(pixels(shot, *sliders[12]))
+if focused != ring:
+    w.fail("the focused slider 13 shows %d of %d frame pixels" % (focused, ring))
+unfocused, _ = ring_highlight(pixels(shot, *sliders[11]))
+if unfocused != 0:
+    w.fail("slider 12 shows a frame without the focus (%d pixels)" % unfocused)
+
+w.quit()
+print("PASS: coupon rows stand level with their sliders, and the focused slider wears a frame")
