@@ -139,12 +139,12 @@ void exportHandler(benchmark::State& state)
 }
 BENCHMARK(exportHandler)->Unit(benchmark::kMicrosecond);
 
-// The floors: 24 lists and a guarantee list filled, labels set, files written, boxes shown.
+// The floors: 24 lists filled, labels set, files written, boxes shown; the window fills its
+// guarantee list once, at start-up, so no floor refills it.
 struct BareBoard {
     QWidget form;
     std::array<QListWidget*, kCouponCount> lists{};
     std::array<QLabel*, kCouponCount> counts{};
-    QListWidget* guarantee = new QListWidget(&form);
 
     BareBoard()
     {
@@ -166,14 +166,6 @@ struct BareBoard {
             for (std::size_t c = 0; c < lists.size(); ++c) {
                 lists[c]->addItem(QString::fromStdString(coupons[c][m].text()));
             }
-        }
-    }
-
-    void fillGuarantee()
-    {
-        guarantee->clear();
-        for (const std::string& item : guaranteeListItems()) {
-            guarantee->addItem(QString::fromStdString(item));
         }
     }
 };
@@ -205,7 +197,6 @@ void klarFloor(benchmark::State& state)
     for (auto _ : state) {
         writeBare(QStringLiteral("Trivane-261222.txt"), report);
         board.fillLists(system.coupons);
-        board.fillGuarantee();
         drainEvents(state);
     }
 }
@@ -224,7 +215,6 @@ void rattaFloor(benchmark::State& state)
             palette.setColor(QPalette::Base, coloured ? QColor(128, 255, 255) : buttonFaceColour());
             board.lists[c]->setPalette(palette);
         }
-        board.fillGuarantee();
         drainEvents(state);
     }
 }
