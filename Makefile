@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two setup commands: `make run` builds and starts Trivane, `make test` builds and runs
 # every test. Both install the Debian packages they need first.
 BUILD_DIR ?= build

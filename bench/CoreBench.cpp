@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core work behind one press of "Klar" (with the upload files the export then builds
 // from it) and one of "Rätta", without the window.
 #include "Fixtures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Launch-to-first-paint of the real window or of an empty window of the same size, for the
 // start-up comparison (bench/startup.sh). argv: "trivane" or "empty", then the launcher's
 // wall-clock reading in nanoseconds (date +%s%N) just before it started this process.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's own cost: start-up to the first paint against an empty window of the same
 // size, and each button's handler against its floor, the same list fills and file writes done
 // bare. Runs on the offscreen platform in a temporary working directory.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up to first paint, the real window against an empty one, alternating in one run.
 # Usage: bench/startup.sh BUILD_DIR [RUNS]; uses the display it finds, else offscreen.
 set -euo pipefail

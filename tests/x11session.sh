@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the tests that drive the real program on a virtual X display. Gives a scratch
 # folder $work, starts Xvfb on a free display (exported as DISPLAY) and, on exit, stops the
 # program in $app and the display and removes the scratch folder.

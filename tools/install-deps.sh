@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build, the program and its tests need, and only what is
 # missing, so a second run asks the network for nothing.
 set -euo pipefail
@@ -10,6 +11,7 @@ packages=(
     xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core fonts-liberation2
     desktop-file-utils appstream dpkg-dev libglib2.0-bin
     clang-format
+    lintian mandoc man-db
     at-spi2-core python3-pyatspi dbus
     clang
 )

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the program where there is a screen to show it on, and says how to run it otherwise.
 set -euo pipefail
 program="$1"

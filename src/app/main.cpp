@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/window/CommandLine.h"
 #include "app/window/MainWindow.h"
 #include "app/window/SwedishTranslations.h"

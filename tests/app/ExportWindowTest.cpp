@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The export button: its two announcements, the M and E upload files and their failures.
 #include "StartUpUpload.h"
 #include "WindowTestSupport.h"

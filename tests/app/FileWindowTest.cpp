@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame around the form (menus, status bar) and opening a saved report again.
 #include "WindowTestSupport.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The form read at a glance: the focus shows, coupon rows stand level with their matches, no
 // text is cut off, the window carries its icon and its boxes its font.
 #include "WindowTestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Rätta": the result row, each coupon's count and the colours of its list.
 #include "WindowTestSupport.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as it opens, the sign sliders, and the keyboard and screen-reader view of it.
 #include "WindowTestSupport.h"
 

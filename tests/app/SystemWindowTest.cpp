@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Klar": validation, the coupon lists, the guarantee list and the dated report on disk.
 #include "WindowTestSupport.h"
 

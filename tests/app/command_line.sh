@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The command line without any display: help and version print and exit 0, an unknown option
 # or two files exit non-zero with a message on standard error and no window.
 set -uo pipefail

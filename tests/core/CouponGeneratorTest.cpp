@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/system/CouponGenerator.h"
 #include "Fixtures.h"
 #include "core/system/Validation.h"

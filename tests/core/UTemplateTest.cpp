@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/system/UTemplate.h"
 #include "core/system/CouponGenerator.h"
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays one week in the real program under a virtual X display, with real mouse clicks found
 # over the desktop accessibility bus (play_week.py), in a D-Bus session of its own.
 set -euo pipefail

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the real Trivane window on a virtual X display: starts the program, finds its
 controls over the desktop accessibility bus (buttons, sliders and lists by accessible name,
 labels by accessible description) and clicks them with xdotool, as a player's mouse would."""

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the level coupon rows and the slider focus frame on a screenshot of the real window
 # under a virtual X display (screenshot_check.py), in a D-Bus session of its own.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the report reader: any bytes may come from a file the player opens.
 // Whatever it accepts must render back to exactly the bytes it was given.
 #include "core/system/CouponGenerator.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the report reader's fuzz target with clang, libFuzzer, AddressSanitizer and UBSan, and
 # runs it for a bounded time (TRIVANE_FUZZ_SECONDS, 20 by default) from the real reports in
 # tests/data/reports. Skips (77) where clang is missing.

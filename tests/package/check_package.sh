@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, checks what it declares and holds, extracts it into a scratch
 # folder and starts the extracted program until its window appears.
 set -euo pipefail
@@ -20,7 +21,8 @@ info=$(dpkg-deb -I "$deb")
 echo "$info"
 grep -q '^ Package: trivane$' <<<"$info" || fail "wrong package name"
 depends=$(sed -n 's/^ Depends: //p' <<<"$info")
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 qt6-qpa-plugins; do
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 qt6-qpa-plugins \
+    fonts-liberation2; do
     grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 
@@ -34,9 +36,55 @@ if grep -qE 'Test|bench|screenshots' <<<"$contents"; then
     fail "the package carries development programs"
 fi
 
+grep -q '^ Maintainer: Trivane developers <trivane@example.org>$' <<<"$info" || fail "wrong maintainer"
+
+# Debian's own checks: not a single error or warning.
+allow_root=()
+[ "$(id -u)" -eq 0 ] && allow_root=(--allow-root)
+verdict=$(lintian "${allow_root[@]}" "$deb" 2>&1) || fail "lintian failed: $verdict"
+[ -z "$verdict" ] || fail "lintian says: $verdict"
+
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
 desktop-file-validate "$root/usr/share/applications/se.trivane.Trivane.desktop"
+appstreamcli validate --no-net "$root/usr/share/metainfo/se.trivane.Trivane.metainfo.xml" >/dev/null ||
+    fail "the installed metainfo does not validate"
+
+# One version everywhere: the package's, the program's and the metainfo's release.
+version=$(sed -n 's/^ Version: //p' <<<"$info")
+[ "$("$root/usr/bin/trivane" --version)" = "trivane $version" ] ||
+    fail "trivane --version does not say $version"
+grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/se.trivane.Trivane.metainfo.xml" ||
+    fail "the metainfo has no release $version"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' \
+    "$root/usr/share/metainfo/se.trivane.Trivane.metainfo.xml" || fail "the metainfo lacks the licence"
+
+# The manual page renders without a warning.
+page="$root/usr/share/man/man1/trivane.1.gz"
+[ -f "$page" ] || fail "no manual page"
+lexgrog "$page" | grep -q 'trivane - play the U 9-0-80' || fail "lexgrog finds no NAME line"
+zcat "$page" >"$work/trivane.1"
+lint=$(mandoc -T lint -W warning "$work/trivane.1" 2>&1) || [ -z "$lint" ] || fail "mandoc: $lint"
+[ -z "$lint" ] || fail "mandoc: $lint"
+warnings=$(MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -l "$page" 2>&1 >/dev/null)
+[ -z "$warnings" ] || fail "man -l warns: $warnings"
+MANWIDTH=80 LC_ALL=C.UTF-8 man -l "$page" 2>/dev/null | grep -q 'Trivane-SvSpEYYMMDD.txt' ||
+    fail "the manual page does not name the files it writes"
+grep -qE '^\.TH TRIVANE 1 [0-9]{4}-[0-9]{2}-[0-9]{2} ' "$work/trivane.1" ||
+    fail "the manual page's date is not YYYY-MM-DD"
+
+# The machine-readable copyright, pointing at the system's copy of the licence.
+copyright="$root/usr/share/doc/trivane/copyright"
+head -1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "the copyright file is not machine-readable"
+grep -q '^License: GPL-3.0+$' "$copyright" || fail "the copyright file names no GPL-3.0+"
+grep -q '/usr/share/common-licenses/GPL-3' "$copyright" || fail "the copyright file does not refer to GPL-3"
+zcat "$root/usr/share/doc/trivane/changelog.gz" | head -1 | grep -q "^trivane ($version) " ||
+    fail "the changelog does not start with $version"
+# gzip -n: no name and no time stamp in any compressed file.
+for gz in "$root/usr/share/doc/trivane/changelog.gz" "$page"; do
+    [ "$(od -An -tx1 -j3 -N5 "$gz" | tr -d ' ')" = "0000000000" ] || fail "$gz keeps a name or time"
+done
 
 # Start the extracted program in a scratch working folder and wait for its window.
 mkdir "$work/run"
@@ -67,4 +115,4 @@ cp "$here/../data/reports/mixed.txt" "$work/run/Trivane-261219.txt"
 PATH="$root/usr/bin:$PATH" XDG_DATA_DIRS="$share:/usr/share" dbus-run-session -- \
     /usr/bin/python3 "$here/open_with.py" "$share/applications/se.trivane.Trivane.desktop" \
     "$work/run/Trivane-261219.txt" "$work" || fail "\"Open with\" did not open the report"
-echo "PASS: the package declares its dependencies, holds the program and its desktop files, its program starts and opens a report from \"Open with\""
+echo "PASS: the package passes lintian, declares its dependencies, holds the program, its manual page, copyright and desktop files, its program starts and opens a report from \"Open with\""

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Opens a saved report the way a file manager's "Open with" does: `gio launch` on the
 installed desktop entry, which runs its Exec line with the file for %f. Then reads the window
 over the desktop accessibility bus: the status bar must say the report was opened, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the program's own window offscreen in three moments of a week and saves them as PNG
 // pictures for the README: the entry state, the coupons shown and a graded week.
 // Usage: trivane_screenshots OUTPUT_DIR

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/export/SubmissionExport.h"
 
 #include "app/window/Clock.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/window/MainWindow.h"
 
 #include "app/export/SubmissionExport.h"
@@ -150,6 +151,7 @@ void MainWindow::setStatus(const QString& text)
 
 void MainWindow::buildPermanentControls()
 {
+    // Like the caption, a fixed text of the program: it does not follow the build's version.
     auto* title = new QLabel(QStringLiteral("Stryktips Trivane ver 1.5"), m_form);
     title->setObjectName(QStringLiteral("Label2"));
     title->setFont(LayoutUnits::msSansSerif(18));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/export/Submission.h"
 
 #include "core/text/Windows1252.h"
