@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 
 namespace trivane {
 
@@ -14,6 +15,13 @@ struct LocalDateTime {
     int minute = 0;
     int second = 0;
     bool operator==(const LocalDateTime&) const = default;
+    // In time order. (Not <=>: Qt 6.4's moc cannot parse <compare>.)
+    bool operator<(const LocalDateTime& other) const
+    {
+        return std::tie(year, month, day, hour, minute, second) <
+               std::tie(other.year, other.month, other.day, other.hour, other.minute, other.second);
+    }
+    bool operator>=(const LocalDateTime& other) const { return !(*this < other); }
 };
 
 // yymmdd, as the file names carry it: 11 March 2016 is "160311".

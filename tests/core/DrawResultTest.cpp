@@ -1,0 +1,233 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/grading/DrawResult.h"
+#include "core/grading/Payout.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+namespace trivane {
+namespace {
+
+// Draw 4973 as the operator's JSON gives it, field by field.
+RawDrawResult draw4973()
+{
+    RawDrawResult raw;
+    raw.hasResult = true;
+    raw.drawNumber = 4973;
+    raw.cancelled = false;
+    raw.regCloseTime = "2026-10-03T15:59:00+02:00";
+    const char* outcomes[] = {"2", "2", "1", "2", "2", "X", "1", "1", "1", "X", "2", "1", "1"};
+    raw.events.emplace();
+    for (int n = 1; n <= 13; ++n) {
+        raw.events->push_back({n, n == 1 ? "Kroatien - England" : "Match " + std::to_string(n),
+                               RawDrawEvent::Outcome::Text, outcomes[n - 1]});
+    }
+    raw.distribution = std::vector<RawPrizeClass>{{0, "13 rätt", 77, "59266,00"},
+                                                  {1, "12 rätt", 2323, "736,00"},
+                                                  {2, "11 rätt", 27557, "49,00"},
+                                                  {3, "10 rätt", 177671, "16,00"}};
+    return raw;
+}
+
+TEST(DrawResult, readsTheWorkedExample)
+{
+    const DrawReading reading = checkDrawResult(draw4973(), 4973);
+    ASSERT_TRUE(reading.result) << static_cast<int>(reading.refusal);
+    const DrawResult& r = *reading.result;
+    EXPECT_EQ(r.drawNumber, 4973);
+    const Sign O = Sign::One, X = Sign::X, T = Sign::Two;
+    EXPECT_EQ(r.outcomes, (std::array<Sign, 13>{T, T, O, T, T, X, O, O, O, X, T, O, O}));
+    EXPECT_EQ(r.descriptions[0], "Kroatien - England");
+    EXPECT_EQ(r.classes, (std::array<PrizeClass, 4>{
+                             {{77, 5926600}, {2323, 73600}, {27557, 4900}, {177671, 1600}}}));
+    // A file names its own draw.
+    EXPECT_EQ(checkDrawResult(draw4973(), std::nullopt).result, r);
+}
+
+struct RawCase {
+    const char* name;
+    std::function<void(RawDrawResult&)> change;
+    DrawRefusal refusal;
+};
+
+void PrintTo(const RawCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class DrawRefusals : public ::testing::TestWithParam<RawCase> {};
+
+TEST_P(DrawRefusals, refuseWhatDoesNotHold)
+{
+    RawDrawResult raw = draw4973();
+    GetParam().change(raw);
+    const DrawReading reading = checkDrawResult(raw, 4973);
+    EXPECT_FALSE(reading.result);
+    EXPECT_EQ(reading.refusal, GetParam().refusal);
+}
+
+const auto event = [](int n) {
+    return
+        [n](RawDrawResult& r) -> RawDrawEvent& { return (*r.events)[static_cast<std::size_t>(n)]; };
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, DrawRefusals,
+    ::testing::Values(
+        RawCase{"resultNull", [](RawDrawResult& r) { r.hasResult = false; },
+                DrawRefusal::NotSettled},
+        RawCase{"outcomeMissing",
+                [](RawDrawResult& r) { event(4)(r).outcomeKind = RawDrawEvent::Outcome::Absent; },
+                DrawRefusal::NotSettled},
+        RawCase{"outcomeEmpty", [](RawDrawResult& r) { event(12)(r).outcome.clear(); },
+                DrawRefusal::NotSettled},
+        RawCase{"nothingPaidYet",
+                [](RawDrawResult& r) {
+                    for (RawPrizeClass& c : *r.distribution) {
+                        c.winners = 0;
+                        c.amount = "0,00";
+                    }
+                },
+                DrawRefusal::NotSettled},
+        RawCase{"cancelled", [](RawDrawResult& r) { r.cancelled = true; }, DrawRefusal::Cancelled},
+        RawCase{"noDrawNumber", [](RawDrawResult& r) { r.drawNumber.reset(); },
+                DrawRefusal::NoDrawNumber},
+        RawCase{"anotherDraw", [](RawDrawResult& r) { r.drawNumber = 4972; },
+                DrawRefusal::WrongDraw},
+        RawCase{"twelveMatches", [](RawDrawResult& r) { r.events->pop_back(); },
+                DrawRefusal::BadEvents},
+        RawCase{"matchTwice", [](RawDrawResult& r) { event(12)(r).eventNumber = 1; },
+                DrawRefusal::BadEvents},
+        RawCase{"matchFourteen", [](RawDrawResult& r) { event(12)(r).eventNumber = 14; },
+                DrawRefusal::BadEvents},
+        RawCase{"outcomeLowerCaseX", [](RawDrawResult& r) { event(5)(r).outcome = "x"; },
+                DrawRefusal::BadOutcome},
+        RawCase{"outcomeNumber",
+                [](RawDrawResult& r) { event(0)(r).outcomeKind = RawDrawEvent::Outcome::NotText; },
+                DrawRefusal::BadOutcome},
+        RawCase{"threeClasses", [](RawDrawResult& r) { r.distribution->pop_back(); },
+                DrawRefusal::BadClasses},
+        RawCase{"classTwice", [](RawDrawResult& r) { (*r.distribution)[3].winDiv = 2; },
+                DrawRefusal::BadClasses},
+        RawCase{"nameDisagrees", [](RawDrawResult& r) { (*r.distribution)[1].name = "11 rätt"; },
+                DrawRefusal::BadClasses},
+        RawCase{"amountWithDot", [](RawDrawResult& r) { (*r.distribution)[0].amount = "59266.00"; },
+                DrawRefusal::BadAmount},
+        RawCase{"winnersMissing", [](RawDrawResult& r) { (*r.distribution)[2].winners.reset(); },
+                DrawRefusal::BadAmount},
+        RawCase{"winnersNegative", [](RawDrawResult& r) { (*r.distribution)[2].winners = -1; },
+                DrawRefusal::BadAmount}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+struct KronorCase {
+    const char* name;
+    const char* text;
+    std::optional<std::int64_t> ore;
+};
+
+void PrintTo(const KronorCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class Kronor : public ::testing::TestWithParam<KronorCase> {};
+
+TEST_P(Kronor, parseAsWholeOre)
+{
+    EXPECT_EQ(parseKronor(GetParam().text), GetParam().ore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, Kronor,
+    ::testing::Values(
+        KronorCase{"plain", "59266,00", 5926600}, KronorCase{"zero", "0,00", 0},
+        KronorCase{"ore", "49,05", 4905}, KronorCase{"groupedBySpace", "29 625 572,00", 2962557200},
+        KronorCase{"groupedByNoBreakSpace",
+                   "29\xC2\xA0"
+                   "625\xC2\xA0"
+                   "572,00",
+                   2962557200},
+        KronorCase{"groupedByNarrowNoBreakSpace",
+                   "1\xE2\x80\xAF"
+                   "000,50",
+                   100050},
+        KronorCase{"noOre", "59266", std::nullopt},
+        KronorCase{"oneOreDigit", "59266,0", std::nullopt},
+        KronorCase{"dot", "59266.00", std::nullopt}, KronorCase{"empty", "", std::nullopt},
+        KronorCase{"noKronor", ",00", std::nullopt},
+        KronorCase{"shortGroup", "1 234 56,00", std::nullopt},
+        KronorCase{"longFirstGroup", "1234 567,00", std::nullopt},
+        KronorCase{"twoSeparators", "1  234,00", std::nullopt},
+        KronorCase{"minus", "-1,00", std::nullopt}, KronorCase{"tab", "1\t234,00", std::nullopt},
+        KronorCase{"trailing", "1,00 ", std::nullopt}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+// Rows chosen by hand: 1 with 13 right, 3 with 12, 10 with 11 and 30 with 10, at draw 4973's
+// amounts: 59 266 + 3 x 736 + 10 x 49 + 30 x 16 = 62 444 kr.
+TEST(Payout, multipliesRowsByAmountsPerClass)
+{
+    const DrawResult result = *checkDrawResult(draw4973(), 4973).result;
+    const Payout p = payout(result, WinningRows{1, 3, 10, 30}, 80);
+    EXPECT_EQ(p.classes[1], (ClassPayout{3, 73600, 220800}));
+    EXPECT_EQ(p.totalOre, 6244400);
+    EXPECT_EQ(payoutStatusText(p), "Omgång 4973: 62\xC2\xA0"
+                                   "444 kr i vinst");
+    EXPECT_EQ(payoutBoxText(p), "Omgång 4973\n\n"
+                                "13 rätt: 1 rad × 59\xC2\xA0"
+                                "266,00 kr = 59\xC2\xA0"
+                                "266,00 kr\n"
+                                "12 rätt: 3 rader × 736,00 kr = 2\xC2\xA0"
+                                "208,00 kr\n"
+                                "11 rätt: 10 rader × 49,00 kr = 490,00 kr\n"
+                                "10 rätt: 30 rader × 16,00 kr = 480,00 kr\n\n"
+                                "Vinst: 62\xC2\xA0"
+                                "444,00 kr\n"
+                                "Insats: 80 kr (80 rader)");
+}
+
+TEST(Payout, wholeKronorRoundDownAndGroup)
+{
+    EXPECT_EQ(wholeKronor(0), "0");
+    EXPECT_EQ(wholeKronor(99), "0");
+    EXPECT_EQ(wholeKronor(99999), "999");
+    EXPECT_EQ(wholeKronor(123456789), "1\xC2\xA0"
+                                      "234\xC2\xA0"
+                                      "567");
+}
+
+struct WeekDrawCase {
+    const char* name;
+    LocalDateTime moment;
+    std::optional<int> draw;
+};
+
+void PrintTo(const WeekDrawCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class WeekDraw : public ::testing::TestWithParam<WeekDrawCase> {};
+
+// Two Saturdays in the calendar; the draw list adds the open draw of the week after.
+TEST_P(WeekDraw, isTheFirstToCloseAtOrAfterTheMoment)
+{
+    const std::vector<DrawClose> calendar = {{4901, {2025, 5, 17, 15, 59, 0}},
+                                             {4900, {2025, 5, 10, 16, 0, 0}}};
+    const std::vector<DrawClose> draws = {{4903, {2025, 5, 31, 15, 59, 0}},
+                                          {4902, {2025, 5, 24, 15, 59, 0}}};
+    EXPECT_EQ(drawOfTheWeek(GetParam().moment, calendar, draws), GetParam().draw);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, WeekDraw,
+    ::testing::Values(WeekDrawCase{"wednesdayBefore", {2025, 5, 7, 18, 30, 0}, 4900},
+                      WeekDrawCase{"atTheClose", {2025, 5, 10, 16, 0, 0}, 4900},
+                      WeekDrawCase{"aSecondLate", {2025, 5, 10, 16, 0, 1}, 4901},
+                      WeekDrawCase{"pastTheCalendar", {2025, 5, 18, 9, 0, 0}, 4902},
+                      WeekDrawCase{"pastEverything", {2025, 6, 1, 0, 0, 0}, std::nullopt}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+} // namespace
+} // namespace trivane
