@@ -141,7 +141,8 @@ void FileWindowTest::menus()
             QVERIFY(top->menu()->actions().contains(item));
         }
     }
-    QCOMPARE(menus, QStringList({QStringLiteral("&Arkiv"), QStringLiteral("&Hjälp")}));
+    QCOMPARE(menus, QStringList({QStringLiteral("&Arkiv"), QStringLiteral("O&mgång"),
+                                 QStringLiteral("&Hjälp")}));
 }
 
 void FileWindowTest::statusSaysWhereFilesWent()

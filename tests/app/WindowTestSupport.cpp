@@ -231,3 +231,8 @@ QByteArray testData(const QString& relativePath)
     }
     return file.readAll();
 }
+
+QString testDataPath(const QString& relativePath)
+{
+    return QStringLiteral(TRIVANE_TEST_DATA "/") + relativePath;
+}

@@ -116,3 +116,4 @@ QColor buttonFaceColour();
 
 // A file of the tests' own data, under tests/data, read whole.
 QByteArray testData(const QString& relativePath);
+QString testDataPath(const QString& relativePath);

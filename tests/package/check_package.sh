@@ -62,24 +62,29 @@ grep -q '<project_license>GPL-3.0-or-later</project_license>' \
 # The manual page renders without a warning.
 page="$root/usr/share/man/man1/trivane.1.gz"
 [ -f "$page" ] || fail "no manual page"
-lexgrog "$page" | grep -q 'trivane - play the U 9-0-80' || fail "lexgrog finds no NAME line"
+# Each output is read whole before grep -q looks at it: with pipefail, a grep that stops early
+# breaks the writer's pipe and fails the check.
+name_line=$(lexgrog "$page")
+grep -q 'trivane - play the U 9-0-80' <<<"$name_line" || fail "lexgrog finds no NAME line"
 zcat "$page" >"$work/trivane.1"
 lint=$(mandoc -T lint -W warning "$work/trivane.1" 2>&1) || [ -z "$lint" ] || fail "mandoc: $lint"
 [ -z "$lint" ] || fail "mandoc: $lint"
 warnings=$(MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -l "$page" 2>&1 >/dev/null)
 [ -z "$warnings" ] || fail "man -l warns: $warnings"
-MANWIDTH=80 LC_ALL=C.UTF-8 man -l "$page" 2>/dev/null | grep -q 'Trivane-SvSpEYYMMDD.txt' ||
+rendered=$(MANWIDTH=80 LC_ALL=C.UTF-8 man -l "$page" 2>/dev/null)
+grep -q 'Trivane-SvSpEYYMMDD.txt' <<<"$rendered" ||
     fail "the manual page does not name the files it writes"
 grep -qE '^\.TH TRIVANE 1 [0-9]{4}-[0-9]{2}-[0-9]{2} ' "$work/trivane.1" ||
     fail "the manual page's date is not YYYY-MM-DD"
 
 # The machine-readable copyright, pointing at the system's copy of the licence.
 copyright="$root/usr/share/doc/trivane/copyright"
-head -1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+head -n 1 "$copyright" | grep -x -q 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
     fail "the copyright file is not machine-readable"
 grep -q '^License: GPL-3.0+$' "$copyright" || fail "the copyright file names no GPL-3.0+"
 grep -q '/usr/share/common-licenses/GPL-3' "$copyright" || fail "the copyright file does not refer to GPL-3"
-zcat "$root/usr/share/doc/trivane/changelog.gz" | head -1 | grep -q "^trivane ($version) " ||
+changelog=$(zcat "$root/usr/share/doc/trivane/changelog.gz")
+grep -q "^trivane ($version) " <<<"${changelog%%$'\n'*}" ||
     fail "the changelog does not start with $version"
 # gzip -n: no name and no time stamp in any compressed file.
 for gz in "$root/usr/share/doc/trivane/changelog.gz" "$page"; do
@@ -108,9 +113,9 @@ grep -qx 'Exec=trivane %f' "$share/applications/se.trivane.Trivane.desktop" ||
 # The desktop offers it for text files, and "Open with" hands it the file through %f.
 update-desktop-database "$share/applications"
 # gio lists only entries whose program is on PATH.
-PATH="$root/usr/bin:$PATH" XDG_DATA_DIRS="$share:/usr/share" gio mime text/plain |
-    grep -q '^	se.trivane.Trivane.desktop$' ||
-    fail "the desktop does not offer Trivane for text/plain"
+offered=$(PATH="$root/usr/bin:$PATH" XDG_DATA_DIRS="$share:/usr/share" gio mime text/plain)
+grep -q '^	se.trivane.Trivane.desktop$' <<<"$offered" ||
+    fail "the desktop does not offer Trivane for text/plain: $offered"
 cp "$here/../data/reports/mixed.txt" "$work/run/Trivane-261219.txt"
 PATH="$root/usr/bin:$PATH" XDG_DATA_DIRS="$share:/usr/share" dbus-run-session -- \
     /usr/bin/python3 "$here/open_with.py" "$share/applications/se.trivane.Trivane.desktop" \

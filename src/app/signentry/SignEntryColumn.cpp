@@ -29,6 +29,7 @@ SignEntryColumn::SignEntryColumn(QWidget* form)
         number->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         number->setAccessibleDescription(QStringLiteral("Matchnummer %1").arg(match));
         LayoutUnits::place(number, 720, LayoutUnits::matchRowTop(match), 255, 255);
+        m_numbers[i] = number;
 
         auto* code = new QLabel(form);
         code->setObjectName(QStringLiteral("Label%1").arg(match + 15));
@@ -50,6 +51,18 @@ void SignEntryColumn::showSignCodes(const SignCodeRow& codes)
         const QSignalBlocker blocker(m_sliders[i]);
         m_sliders[i]->setValue(sliderValueForSignCode(codes[i]));
         m_codes[i]->setText(QString::fromStdString(codes[i].text()));
+    }
+}
+
+void SignEntryColumn::showMatchNames(
+    const std::optional<std::array<std::string, kMatchCount>>& names)
+{
+    for (std::size_t i = 0; i < m_numbers.size(); ++i) {
+        const QString plain = QStringLiteral("Matchnummer %1").arg(i + 1);
+        const QString named =
+            names ? plain + QStringLiteral(": ") + QString::fromStdString((*names)[i]) : plain;
+        m_numbers[i]->setAccessibleDescription(named);
+        m_numbers[i]->setToolTip(names ? named : QString());
     }
 }
 

@@ -6,6 +6,8 @@
 #include <QObject>
 
 #include <array>
+#include <optional>
+#include <string>
 
 class QLabel;
 class QScrollBar;
@@ -24,6 +26,9 @@ public:
 
     // Puts every slider where its code stands and writes the codes, without reporting choices.
     void showSignCodes(const trivane::SignCodeRow& codes);
+    // Names each match, as a fetched result gives them, in its number's tooltip and description;
+    // nullopt gives the numbers back their plain descriptions.
+    void showMatchNames(const std::optional<std::array<std::string, trivane::kMatchCount>>& names);
 
 signals:
     void signCodeChosen(int match, const trivane::SignCode& code);
@@ -33,4 +38,5 @@ private:
 
     std::array<QScrollBar*, trivane::kMatchCount> m_sliders{};
     std::array<QLabel*, trivane::kMatchCount> m_codes{};
+    std::array<QLabel*, trivane::kMatchCount> m_numbers{};
 };

@@ -4,6 +4,9 @@
 #include "app/export/SubmissionExport.h"
 #include "app/files/FileSaver.h"
 #include "app/files/SmallFileReader.h"
+#include "app/grading/FetchResultDialog.h"
+#include "app/grading/OperatorClient.h"
+#include "app/grading/OperatorJson.h"
 #include "app/grading/ResultRowColumn.h"
 #include "app/signentry/SignEntryColumn.h"
 #include "app/system/CouponBoard.h"
@@ -12,6 +15,8 @@
 #include "app/window/LayoutUnits.h"
 #include "app/window/MessageBox.h"
 #include "app/window/WrappingButton.h"
+#include "core/grading/DrawResult.h"
+#include "core/grading/Payout.h"
 #include "core/grading/RowSummary.h"
 #include "core/system/ReportReader.h"
 
@@ -26,6 +31,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -76,6 +82,7 @@ QPushButton* makeButton(QPushButton* button, const char* name, qreal points,
 MainWindow::MainWindow(std::unique_ptr<Clock> clock, QWidget* parent)
     : QMainWindow(parent)
     , m_clock(clock ? std::move(clock) : std::make_unique<SystemClock>())
+    , m_operator(new OperatorClient(this))
 {
     setObjectName(QStringLiteral("Trivane"));
     // The caption is the program's own fixed text, version and all; it does not follow the
@@ -126,6 +133,16 @@ void MainWindow::buildMenus()
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(quit, &QAction::triggered, this, &MainWindow::onQuitClicked);
 
+    m_drawMenu = menuBar()->addMenu(QStringLiteral("O&mgång"));
+    m_drawMenu->setObjectName(QStringLiteral("drawMenu"));
+    m_fetchResultAction = m_drawMenu->addAction(QStringLiteral("&Hämta resultat…"));
+    m_fetchResultAction->setObjectName(QStringLiteral("fetchResultAction"));
+    m_fetchResultAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(m_fetchResultAction, &QAction::triggered, this, &MainWindow::onFetchResultChosen);
+    m_openResultFileAction = m_drawMenu->addAction(QStringLiteral("Öppna &resultatfil…"));
+    m_openResultFileAction->setObjectName(QStringLiteral("openResultFileAction"));
+    connect(m_openResultFileAction, &QAction::triggered, this, &MainWindow::onOpenResultFileChosen);
+
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Hjälp"));
     QAction* about = help->addAction(QStringLiteral("&Om Trivane"));
     about->setObjectName(QStringLiteral("aboutAction"));
@@ -147,6 +164,30 @@ void MainWindow::buildStatusBar()
 void MainWindow::setStatus(const QString& text)
 {
     m_status->setFullText(text);
+    m_payoutShown = false;
+}
+
+void MainWindow::weekChanged()
+{
+    ++m_weekVersion;
+    if (m_payoutShown) {
+        setStatus(QString());
+    }
+    m_signEntry->showMatchNames(std::nullopt);
+}
+
+void MainWindow::updateDrawMenu()
+{
+    // The actions too: a disabled menu still lets their shortcuts through.
+    const bool coupons = m_week.system().has_value();
+    m_drawMenu->setEnabled(coupons);
+    m_fetchResultAction->setEnabled(coupons);
+    m_openResultFileAction->setEnabled(coupons);
+}
+
+void MainWindow::setNetworkTimeout(std::chrono::milliseconds timeout)
+{
+    m_operator->setTimeout(timeout);
 }
 
 void MainWindow::buildPermanentControls()
@@ -252,6 +293,7 @@ void MainWindow::clearResultsView()
     m_resultRow->setRowVisible(false);
     m_board->hideCoupons();
     m_rowInfo->hide();
+    updateDrawMenu();
 }
 
 void MainWindow::showSystem()
@@ -265,6 +307,7 @@ void MainWindow::showSystem()
         QString::fromStdString(rowsAndCostLine(totalRowCount(m_week.system()->coupons))));
     m_rowInfo->show();
     m_board->setGuaranteeListVisible(true);
+    updateDrawMenu();
 }
 
 void MainWindow::showGrading()
@@ -288,6 +331,7 @@ void MainWindow::reportSaveFailure(const SaveResult& result)
 void MainWindow::onSignCodeChosen(int match, const SignCode& code)
 {
     m_week.setSignCode(match, code);
+    weekChanged();
     clearResultsView();
     m_signEntry->showSignCodes(m_week.signCodes());
 }
@@ -295,6 +339,11 @@ void MainWindow::onSignCodeChosen(int match, const SignCode& code)
 void MainWindow::onResultSignChosen(int match, Sign sign)
 {
     m_week.setResultSign(match, sign);
+    ++m_weekVersion;
+    // A payout belongs to the result row it was fetched with.
+    if (m_payoutShown) {
+        setStatus(QString());
+    }
     m_resultRow->showResultRow(m_week.resultRow());
     showGrading();
 }
@@ -302,6 +351,7 @@ void MainWindow::onResultSignChosen(int match, Sign sign)
 void MainWindow::onKlarClicked()
 {
     const Validation validation = m_week.accept();
+    weekChanged();
     clearResultsView();
     if (validation != Validation::Accepted) {
         MessageBox::show(this, QString::fromStdString(validationMessage(validation)));
@@ -383,13 +433,13 @@ void MainWindow::onAboutChosen()
 namespace {
 
 // Why a file is not opened, in the player's words.
-QString refusalReason(const SmallFileReader::Result& read)
+QString refusalReason(const SmallFileReader::Result& read, const QString& limit)
 {
     switch (read.refusal) {
     case SmallFileReader::Refusal::NotRegularFile:
         return QStringLiteral("det är ingen vanlig fil");
     case SmallFileReader::Refusal::TooLarge:
-        return QStringLiteral("filen är större än 64 KiB");
+        return QStringLiteral("filen är större än %1").arg(limit);
     case SmallFileReader::Refusal::CannotRead:
         return read.systemReason;
     case SmallFileReader::Refusal::None:
@@ -430,7 +480,7 @@ bool MainWindow::openReport(const QString& path)
     };
     const SmallFileReader::Result read = SmallFileReader::read(absolute, kMaxReportBytes);
     if (!read.bytes) {
-        return refuse(refusalReason(read));
+        return refuse(refusalReason(read, QStringLiteral("64 KiB")));
     }
     const ReportReading reading = readSystemReport(
         std::string_view(read.bytes->constData(), static_cast<std::size_t>(read.bytes->size())));
@@ -438,6 +488,7 @@ bool MainWindow::openReport(const QString& path)
         return refuse(refusalReason(reading));
     }
     m_week.restore(reading.week->codes, reading.week->moment);
+    weekChanged();
     showWeek();
     setStatus(QStringLiteral("Öppnad: ") + absolute);
     return true;
@@ -475,4 +526,196 @@ void MainWindow::dropEvent(QDropEvent* event)
         event->acceptProposedAction();
         openReport(*path);
     }
+}
+
+namespace {
+
+QString drawRefusalReason(DrawRefusal refusal, const RawDrawResult& raw, std::optional<int> asked)
+{
+    switch (refusal) {
+    case DrawRefusal::Cancelled:
+        return QStringLiteral("omgången är inställd");
+    case DrawRefusal::NoDrawNumber:
+        return QStringLiteral("svaret anger ingen omgång");
+    case DrawRefusal::WrongDraw:
+        return QStringLiteral("svaret gäller omgång %1, inte %2")
+            .arg(raw.drawNumber.value_or(0))
+            .arg(asked.value_or(0));
+    case DrawRefusal::BadEvents:
+        return QStringLiteral("svaret har inte matcherna 1 till 13, var och en en gång");
+    case DrawRefusal::BadOutcome:
+        return QStringLiteral("ett utfall är inte 1, X eller 2");
+    case DrawRefusal::BadClasses:
+        return QStringLiteral(
+            "svaret har inte de fyra vinstgrupperna 13, 12, 11 och 10 rätt, var och en en gång");
+    case DrawRefusal::BadAmount:
+        return QStringLiteral("ett belopp eller ett antal vinnare går inte att läsa");
+    case DrawRefusal::NotSettled:
+    case DrawRefusal::None:
+        break;
+    }
+    return {};
+}
+
+void showNotSettled(QWidget* parent, int draw)
+{
+    MessageBox::show(parent, draw > 0 ? QStringLiteral("Omgång %1 är inte avgjord än").arg(draw)
+                                      : QStringLiteral("Omgången är inte avgjord än"));
+}
+
+void showFetchFailure(QWidget* parent, const QString& reason)
+{
+    MessageBox::show(parent, QStringLiteral("Resultatet kunde inte hämtas: %1").arg(reason));
+}
+
+} // namespace
+
+bool MainWindow::applyDrawAnswer(const QByteArray& json, std::optional<int> askedDraw)
+{
+    if (!m_week.system()) {
+        return false;
+    }
+    const auto raw = OperatorJson::readDrawResult(json);
+    if (!raw) {
+        showFetchFailure(this, QStringLiteral("svaret är ingen giltig JSON"));
+        return false;
+    }
+    const DrawReading reading = checkDrawResult(*raw, askedDraw);
+    if (reading.refusal == DrawRefusal::NotSettled) {
+        showNotSettled(this, reading.drawNumber);
+        return false;
+    }
+    if (!reading.result) {
+        showFetchFailure(this, drawRefusalReason(reading.refusal, *raw, askedDraw));
+        return false;
+    }
+    const DrawResult& result = *reading.result;
+    for (int match = 1; match <= kMatchCount; ++match) {
+        m_week.setResultSign(match, result.outcomes[static_cast<std::size_t>(match - 1)]);
+    }
+    m_week.grade();
+    ++m_weekVersion;
+    m_resultRow->showResultRow(m_week.resultRow());
+    showGrading();
+    m_signEntry->showMatchNames(result.descriptions);
+    const Payout won =
+        payout(result, m_week.grading()->winningRows, totalRowCount(m_week.system()->coupons));
+    setStatus(QString::fromStdString(payoutStatusText(won)));
+    m_payoutShown = true;
+    MessageBox::show(this, QString::fromStdString(payoutBoxText(won)));
+    return true;
+}
+
+void MainWindow::lookUpWeekDraw(QObject* context, const std::function<void(int)>& found)
+{
+    // The result calendar of the week's month and the next, and the draw list; the choice is
+    // made once all three have answered, whatever they said.
+    struct LookUp {
+        int waiting = 3;
+        std::vector<DrawClose> calendar;
+        std::vector<DrawClose> draws;
+    };
+    auto state = std::make_shared<LookUp>();
+    const LocalDateTime moment = *m_week.moment();
+    const auto decide = [state, moment, found] {
+        if (--state->waiting == 0) {
+            if (const auto draw = drawOfTheWeek(moment, state->calendar, state->draws)) {
+                found(*draw);
+            }
+        }
+    };
+    const QDate month(moment.year, moment.month, 1);
+    for (const QDate& when : {month, month.addMonths(1)}) {
+        m_operator->get(QStringLiteral("/draw/1/results/datepicker/"
+                                       "?product=stryktipset&year=%1&month=%2")
+                            .arg(when.year())
+                            .arg(when.month()),
+                        context, [state, decide](const OperatorClient::Answer& answer) {
+                            const auto closes = OperatorJson::readCalendar(answer.body);
+                            state->calendar.insert(state->calendar.end(), closes.begin(),
+                                                   closes.end());
+                            decide();
+                        });
+    }
+    m_operator->get(QStringLiteral("/draw/1/stryktipset/draws"), context,
+                    [state, decide](const OperatorClient::Answer& answer) {
+                        state->draws = OperatorJson::readDrawList(answer.body);
+                        decide();
+                    });
+}
+
+void MainWindow::onFetchResultChosen()
+{
+    if (!m_week.system() || !m_week.moment()) {
+        return;
+    }
+    const quint64 week = m_weekVersion;
+    FetchResultDialog dialog(this);
+    lookUpWeekDraw(&dialog, [&dialog](int draw) { dialog.suggestDraw(draw); });
+    if (dialog.exec() != QDialog::Accepted || !dialog.drawNumber()) {
+        return;
+    }
+    const int draw = *dialog.drawNumber();
+
+    QProgressDialog progress(QStringLiteral("Hämtar resultat…"), QStringLiteral("Avbryt"), 0, 0,
+                             this);
+    progress.setObjectName(QStringLiteral("fetchProgress"));
+    progress.setWindowTitle(QStringLiteral("Trivane"));
+    progress.setFont(font());
+    progress.setMinimumDuration(0);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    std::optional<OperatorClient::Answer> answer;
+    {
+        // Gone with the block: after "Avbryt" the request is abandoned.
+        QObject request;
+        m_operator->get(QStringLiteral("/draw/1/stryktipset/draws/%1/result").arg(draw), &request,
+                        [&answer, &progress](const OperatorClient::Answer& a) {
+                            answer = a;
+                            progress.accept();
+                        });
+        progress.exec();
+    }
+    // Cancelled, or the week on screen is no longer the one asked for.
+    if (!answer || week != m_weekVersion) {
+        return;
+    }
+    switch (answer->kind) {
+    case OperatorClient::Answer::Kind::NotFound:
+        showNotSettled(this, draw);
+        return;
+    case OperatorClient::Answer::Kind::Failed:
+        showFetchFailure(this, answer->reason);
+        return;
+    case OperatorClient::Answer::Kind::Body:
+        applyDrawAnswer(answer->body, draw);
+        return;
+    }
+}
+
+void MainWindow::onOpenResultFileChosen()
+{
+    QFileDialog dialog(this, QStringLiteral("Öppna resultatfil"), QDir::currentPath(),
+                       QStringLiteral("Resultatfiler (*.json);;Alla filer (*)"));
+    dialog.setObjectName(QStringLiteral("openResultFileDialog"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFont(font());
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        openResultFile(dialog.selectedFiles().front());
+    }
+}
+
+bool MainWindow::openResultFile(const QString& path)
+{
+    if (!m_week.system()) {
+        return false;
+    }
+    const SmallFileReader::Result read =
+        SmallFileReader::read(QFileInfo(path).absoluteFilePath(), OperatorClient::kMaxAnswerBytes);
+    if (!read.bytes) {
+        showFetchFailure(this, refusalReason(read, QStringLiteral("1 MiB")));
+        return false;
+    }
+    return applyDrawAnswer(*read.bytes, std::nullopt);
 }

@@ -15,6 +15,8 @@
 //   export button ──> SubmissionExport: the operator's M and E upload files
 //   "Öppna rapport…", the command line or a drop ──> SmallFileReader ──> core: the report read
 //        back into its signs and moment ──> Week::restore, shown as after "Klar"
+//   "Hämta resultat…" ──> OperatorClient: the operator's JSON ──> OperatorJson ──> core: the
+//        draw checked ──> Week::setResultSign and grade, the payout in a box and the status bar
 //
 // The form keeps its fixed layout; the menu bar sits above it and the status bar, which says
 // where the last file went, below.
@@ -26,9 +28,15 @@
 
 #include <QMainWindow>
 
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class CouponBoard;
+class OperatorClient;
+class QAction;
+class QMenu;
 class ElidedLabel;
 struct SaveResult;
 class QLabel;
@@ -50,6 +58,11 @@ public:
     // Opens a report named on the command line once the window is up, so that a refusal's box
     // stands over the window.
     void openReportOnceShown(const QString& path);
+    // Reads a draw's result saved from the operator, as "Öppna resultatfil…" does; a file that
+    // is not one gets a box and changes nothing. False when refused.
+    bool openResultFile(const QString& path);
+    // How long the operator may take to answer; 20 s unless a test makes it shorter.
+    void setNetworkTimeout(std::chrono::milliseconds timeout);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -64,6 +77,8 @@ private slots:
     void onQuitClicked();
     void onOpenReportChosen();
     void onAboutChosen();
+    void onFetchResultChosen();
+    void onOpenResultFileChosen();
 
 private:
     void buildMenus();
@@ -78,6 +93,14 @@ private:
     void showGrading();
     void reportSaveFailure(const SaveResult& result);
     void setStatus(const QString& text);
+    void updateDrawMenu();
+    // The week on screen changes: answers asked for before it are dropped, and what described
+    // the old week goes.
+    void weekChanged();
+    // Checks an answer for a draw (`askedDraw`; a file names its own) and, when it holds,
+    // sets the result row, grades and shows the payout. False when refused.
+    bool applyDrawAnswer(const QByteArray& json, std::optional<int> askedDraw);
+    void lookUpWeekDraw(QObject* context, const std::function<void(int)>& found);
 
     std::unique_ptr<Clock> m_clock;
     QWidget* m_form = nullptr;
@@ -90,6 +113,12 @@ private:
     QPushButton* m_rattaButton = nullptr;
     QPushButton* m_exportButton = nullptr;
     QLabel* m_rowInfo = nullptr;
+    QMenu* m_drawMenu = nullptr;
+    QAction* m_fetchResultAction = nullptr;
+    QAction* m_openResultFileAction = nullptr;
+    OperatorClient* m_operator = nullptr;
 
     trivane::Week m_week;
+    quint64 m_weekVersion = 0;  // counts changes of the week on screen
+    bool m_payoutShown = false; // the status bar shows a payout of the result row on screen
 };

@@ -75,7 +75,7 @@ std::optional<std::int64_t> parseKronor(std::string_view text)
     bool grouped = false;
     while (at < text.size() && text[at] != ',') {
         if (isDigit(text[at])) {
-            if (++digits > 15) {
+            if (++digits > 12) {
                 return std::nullopt;
             }
             ++groupDigits;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/model/Counts.h"
 #include "core/model/Sign.h"
 
 #include <array>
@@ -50,8 +51,8 @@ constexpr int kPrizeClassCount = 4;
 
 struct DrawResult {
     int drawNumber = 0;
-    std::array<Sign, 13> outcomes{};
-    std::array<std::string, 13> descriptions; // "Kroatien - England"
+    std::array<Sign, kMatchCount> outcomes{};
+    std::array<std::string, kMatchCount> descriptions; // "Kroatien - England"
     std::array<PrizeClass, kPrizeClassCount> classes{};
     bool operator==(const DrawResult&) const = default;
 };
@@ -79,7 +80,8 @@ struct DrawReading {
 // amounts and winners.
 DrawReading checkDrawResult(const RawDrawResult& raw, std::optional<int> askedDraw);
 
-// "59266,00", "29 625 572,00" (groups by U+0020, U+00A0 or U+202F) as whole öre.
+// "59266,00", "29 625 572,00" (groups by U+0020, U+00A0 or U+202F) as whole öre; at most
+// twelve digits of kronor, so that any week's payout stays far inside the range.
 std::optional<std::int64_t> parseKronor(std::string_view text);
 
 } // namespace trivane

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/grading/FetchResultDialog.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+FetchResultDialog::FetchResultDialog(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("fetchResultDialog"));
+    setWindowTitle(QStringLiteral("Hämta resultat"));
+    if (parent != nullptr) {
+        setFont(parent->window()->font());
+    }
+    m_number = new QLineEdit(this);
+    m_number->setObjectName(QStringLiteral("drawNumber"));
+    m_number->setValidator(new QIntValidator(1, 999999, m_number));
+    m_number->setAccessibleName(QStringLiteral("Omgång"));
+    connect(m_number, &QLineEdit::textEdited, this, &FetchResultDialog::onNumberEdited);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("&Omgång:"), m_number);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    m_ok = buttons->button(QDialogButtonBox::Ok);
+    m_ok->setText(QStringLiteral("&Hämta"));
+    m_ok->setEnabled(false);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Vilken omgångs resultat ska hämtas?"), this));
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+}
+
+void FetchResultDialog::suggestDraw(int drawNumber)
+{
+    if (m_edited) {
+        return;
+    }
+    m_number->setText(QString::number(drawNumber));
+    m_ok->setEnabled(true);
+}
+
+std::optional<int> FetchResultDialog::drawNumber() const
+{
+    bool ok = false;
+    const int number = m_number->text().toInt(&ok);
+    return ok && number > 0 ? std::optional<int>(number) : std::nullopt;
+}
+
+void FetchResultDialog::onNumberEdited()
+{
+    m_edited = true;
+    m_ok->setEnabled(drawNumber().has_value());
+}

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDialog>
+
+#include <optional>
+
+class QLineEdit;
+class QPushButton;
+
+// Asks for the draw number whose result to fetch. It opens at once, empty; the draw of the
+// week fills it when the look-up answers, unless the player has typed meanwhile.
+class FetchResultDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit FetchResultDialog(QWidget* parent = nullptr);
+
+    // The look-up's answer; ignored once the player has typed.
+    void suggestDraw(int drawNumber);
+    std::optional<int> drawNumber() const;
+
+private slots:
+    void onNumberEdited();
+
+private:
+    QLineEdit* m_number = nullptr;
+    QPushButton* m_ok = nullptr;
+    bool m_edited = false;
+};

@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/grading/OperatorJson.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+
+#include <cmath>
+
+using namespace trivane;
+
+namespace OperatorJson {
+
+namespace {
+
+std::optional<QJsonObject> object(const QByteArray& json)
+{
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        return std::nullopt;
+    }
+    return document.object();
+}
+
+// A JSON number that is a whole number within range.
+std::optional<long long> integer(const QJsonValue& value)
+{
+    if (!value.isDouble()) {
+        return std::nullopt;
+    }
+    const double number = value.toDouble();
+    if (!std::isfinite(number) || std::trunc(number) != number || std::fabs(number) > 1e15) {
+        return std::nullopt;
+    }
+    return static_cast<long long>(number);
+}
+
+std::optional<std::string> text(const QJsonValue& value)
+{
+    if (!value.isString()) {
+        return std::nullopt;
+    }
+    return value.toString().toStdString();
+}
+
+std::optional<LocalDateTime> localTime(const QJsonValue& value)
+{
+    const QDateTime when = QDateTime::fromString(value.toString(), Qt::ISODate);
+    if (!value.isString() || !when.isValid()) {
+        return std::nullopt;
+    }
+    const QDateTime local = when.toLocalTime();
+    return LocalDateTime{local.date().year(), local.date().month(),  local.date().day(),
+                         local.time().hour(), local.time().minute(), local.time().second()};
+}
+
+std::vector<DrawClose> closes(const QJsonValue& list, const QString& closeKey)
+{
+    std::vector<DrawClose> out;
+    for (const QJsonValue& entry : list.toArray()) {
+        const QJsonObject draw = entry.toObject();
+        const auto number = integer(draw.value(QStringLiteral("drawNumber")));
+        const auto close = localTime(draw.value(closeKey));
+        if (number && close) {
+            out.push_back({*number, *close});
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::optional<RawDrawResult> readDrawResult(const QByteArray& json)
+{
+    const auto top = object(json);
+    if (!top) {
+        return std::nullopt;
+    }
+    RawDrawResult raw;
+    const QJsonValue resultValue = top->value(QStringLiteral("result"));
+    raw.hasResult = resultValue.isObject();
+    if (!raw.hasResult) {
+        return raw;
+    }
+    const QJsonObject result = resultValue.toObject();
+    raw.drawNumber = integer(result.value(QStringLiteral("drawNumber")));
+    if (result.value(QStringLiteral("cancelled")).isBool()) {
+        raw.cancelled = result.value(QStringLiteral("cancelled")).toBool();
+    }
+    raw.regCloseTime = text(result.value(QStringLiteral("regCloseTime")));
+    if (result.value(QStringLiteral("events")).isArray()) {
+        raw.events.emplace();
+        for (const QJsonValue& value : result.value(QStringLiteral("events")).toArray()) {
+            const QJsonObject event = value.toObject();
+            RawDrawEvent out;
+            out.eventNumber = integer(event.value(QStringLiteral("eventNumber")));
+            out.description = text(event.value(QStringLiteral("eventDescription"))).value_or("");
+            const QJsonValue outcome = event.value(QStringLiteral("outcome"));
+            if (outcome.isString()) {
+                out.outcomeKind = RawDrawEvent::Outcome::Text;
+                out.outcome = outcome.toString().toStdString();
+            } else if (!outcome.isUndefined() && !outcome.isNull()) {
+                out.outcomeKind = RawDrawEvent::Outcome::NotText;
+            }
+            raw.events->push_back(out);
+        }
+    }
+    if (result.value(QStringLiteral("distribution")).isArray()) {
+        raw.distribution.emplace();
+        for (const QJsonValue& value : result.value(QStringLiteral("distribution")).toArray()) {
+            const QJsonObject prize = value.toObject();
+            raw.distribution->push_back({integer(prize.value(QStringLiteral("winDiv"))),
+                                         text(prize.value(QStringLiteral("name"))),
+                                         integer(prize.value(QStringLiteral("winners"))),
+                                         text(prize.value(QStringLiteral("amount")))});
+        }
+    }
+    return raw;
+}
+
+std::vector<DrawClose> readCalendar(const QByteArray& json)
+{
+    const auto top = object(json);
+    if (!top) {
+        return {};
+    }
+    const QJsonValue dates = top->contains(QStringLiteral("resultDates"))
+                                 ? top->value(QStringLiteral("resultDates"))
+                                 : top->value(QStringLiteral("datepicker"));
+    return closes(dates, QStringLiteral("closeDate"));
+}
+
+std::vector<DrawClose> readDrawList(const QByteArray& json)
+{
+    const auto top = object(json);
+    if (!top) {
+        return {};
+    }
+    return closes(top->value(QStringLiteral("draws")), QStringLiteral("regCloseTime"));
+}
+
+} // namespace OperatorJson

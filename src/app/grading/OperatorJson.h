@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/grading/DrawResult.h"
+#include "core/grading/Payout.h"
+
+#include <QByteArray>
+
+#include <optional>
+#include <vector>
+
+// The operator's JSON read into the core's plain structs. Only the shape is read here; the
+// core decides whether the facts hold.
+namespace OperatorJson {
+
+// A draw's result; nullopt when the bytes are not a JSON object.
+std::optional<trivane::RawDrawResult> readDrawResult(const QByteArray& json);
+
+// The draws of a result calendar month ("resultDates", or "datepicker" where that is absent)
+// or of the draw list ("draws"), each with its close in local time. Entries without a number or
+// a readable close are left out; bytes that are not a JSON object give none.
+std::vector<trivane::DrawClose> readCalendar(const QByteArray& json);
+std::vector<trivane::DrawClose> readDrawList(const QByteArray& json);
+
+} // namespace OperatorJson

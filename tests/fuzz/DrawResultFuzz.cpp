@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// libFuzzer target for the operator's JSON: any bytes may come from the network or from a file
+// the player opens. Whatever is accepted must hold what the checks promise, and its payout must
+// stay in range for the largest week the system makes.
+#include "app/grading/OperatorJson.h"
+#include "core/grading/DrawResult.h"
+#include "core/grading/Payout.h"
+
+#include <QByteArray>
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    OperatorJson::readCalendar(bytes);
+    OperatorJson::readDrawList(bytes);
+    const auto raw = OperatorJson::readDrawResult(bytes);
+    if (!raw) {
+        return 0;
+    }
+    for (const std::optional<int> asked : {std::optional<int>(), std::optional<int>(4973)}) {
+        const trivane::DrawReading reading = trivane::checkDrawResult(*raw, asked);
+        if (!reading.result) {
+            continue;
+        }
+        const trivane::DrawResult& result = *reading.result;
+        if (asked && result.drawNumber != *asked) {
+            std::abort();
+        }
+        for (const trivane::PrizeClass& c : result.classes) {
+            if (c.winners < 0 || c.amountOre < 0) {
+                std::abort();
+            }
+        }
+        // 80 rows with all four secure matches fully hedged: 6 480 rows.
+        constexpr long long most = 6480;
+        const trivane::Payout won =
+            trivane::payout(result, trivane::WinningRows{most, most, most, most}, most);
+        trivane::payoutBoxText(won);
+        trivane::payoutStatusText(won);
+    }
+    return 0;
+}
