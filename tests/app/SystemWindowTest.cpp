@@ -23,6 +23,32 @@
 
 namespace {
 
+// A 64 KiB tmpfs in a folder of the fixture's, for the test's duration (root only).
+class SmallTmpfs {
+public:
+    SmallTmpfs(const QDir& dir, const QString& name, unsigned long flags)
+        : m_path(dir.filePath(name))
+    {
+        m_mounted = dir.mkdir(name) && mount("tmpfs", QFile::encodeName(m_path).constData(),
+                                             "tmpfs", flags, "size=64k") == 0;
+    }
+    ~SmallTmpfs()
+    {
+        if (m_mounted) {
+            umount(QFile::encodeName(m_path).constData());
+        }
+    }
+    SmallTmpfs(const SmallTmpfs&) = delete;
+    SmallTmpfs& operator=(const SmallTmpfs&) = delete;
+
+    bool mounted() const { return m_mounted; }
+    QString path() const { return m_path; }
+
+private:
+    QString m_path;
+    bool m_mounted = false;
+};
+
 const QString kNoRoom = QStringLiteral(
     "Filen Trivane-160311.txt kunde inte sparas: det finns inte plats kvar på disken");
 
@@ -267,12 +293,11 @@ void SystemWindowTest::fullDiskKeepsTheOldReport()
         QSKIP("needs root to mount a small tmpfs as a full disk");
     }
     WindowFixture f;
-    const QString mountPoint = f.dir().filePath(QStringLiteral("full"));
-    QVERIFY(f.dir().mkdir(QStringLiteral("full")));
-    if (mount("tmpfs", mountPoint.toLocal8Bit().constData(), "tmpfs", 0, "size=64k") != 0) {
+    const SmallTmpfs disk(f.dir(), QStringLiteral("full"), 0);
+    if (!disk.mounted()) {
         QSKIP("cannot mount a tmpfs here");
     }
-    const auto unmount = qScopeGuard([&] { umount(mountPoint.toLocal8Bit().constData()); });
+    const QString mountPoint = disk.path();
 
     const QByteArray old = "an earlier report\r\n";
     {
@@ -337,12 +362,11 @@ void SystemWindowTest::readOnlyFileSystem()
         QSKIP("needs root to mount a read-only tmpfs");
     }
     WindowFixture f;
-    const QString mountPoint = f.dir().filePath(QStringLiteral("readonly"));
-    QVERIFY(f.dir().mkdir(QStringLiteral("readonly")));
-    if (mount("tmpfs", mountPoint.toLocal8Bit().constData(), "tmpfs", MS_RDONLY, "size=64k") != 0) {
+    const SmallTmpfs disk(f.dir(), QStringLiteral("readonly"), MS_RDONLY);
+    if (!disk.mounted()) {
         QSKIP("cannot mount a tmpfs here");
     }
-    const auto unmount = qScopeGuard([&] { umount(mountPoint.toLocal8Bit().constData()); });
+    const QString mountPoint = disk.path();
     QDir::setCurrent(mountPoint);
     MessageCatcher catcher;
     f.click(f.klarButton());

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Plays one week in the real program with real mouse clicks, finding every control over the
-desktop accessibility bus. Run inside a D-Bus session on a virtual X display (play_week.sh)."""
+desktop accessibility bus. Run inside a D-Bus session on a virtual X display (under_xvfb.sh)."""
 import os
 import subprocess
 import sys

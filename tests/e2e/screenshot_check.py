@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Reads two things off a screenshot of the real window: every coupon row's text stands in the
 band of its match's slider, and a slider that has the keyboard focus wears a frame. Run inside
-a D-Bus session on a virtual X display (screenshot_check.sh)."""
+a D-Bus session on a virtual X display (under_xvfb.sh)."""
 import sys
 
 import pyatspi

@@ -406,17 +406,27 @@ void MainWindow::onQuitClicked()
     close();
 }
 
-void MainWindow::onOpenReportChosen()
+std::optional<QString> MainWindow::chooseFileToOpen(const QString& name, const QString& title,
+                                                    const QString& filters)
 {
-    QFileDialog dialog(this, QStringLiteral("Öppna rapport"), QDir::currentPath(),
-                       QStringLiteral("Rapporter (Trivane-??????.txt);;Alla filer (*)"));
-    dialog.setObjectName(QStringLiteral("openReportDialog"));
+    QFileDialog dialog(this, title, QDir::currentPath(), filters);
+    dialog.setObjectName(name);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     // Qt's own dialog, where the desktop has none, takes the window's font.
     dialog.setFont(font());
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-        openReport(dialog.selectedFiles().front());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().front();
+}
+
+void MainWindow::onOpenReportChosen()
+{
+    if (const auto path =
+            chooseFileToOpen(QStringLiteral("openReportDialog"), QStringLiteral("Öppna rapport"),
+                             QStringLiteral("Rapporter (Trivane-??????.txt);;Alla filer (*)"))) {
+        openReport(*path);
     }
 }
 
@@ -695,14 +705,10 @@ void MainWindow::onFetchResultChosen()
 
 void MainWindow::onOpenResultFileChosen()
 {
-    QFileDialog dialog(this, QStringLiteral("Öppna resultatfil"), QDir::currentPath(),
-                       QStringLiteral("Resultatfiler (*.json);;Alla filer (*)"));
-    dialog.setObjectName(QStringLiteral("openResultFileDialog"));
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFont(font());
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-        openResultFile(dialog.selectedFiles().front());
+    if (const auto path = chooseFileToOpen(
+            QStringLiteral("openResultFileDialog"), QStringLiteral("Öppna resultatfil"),
+            QStringLiteral("Resultatfiler (*.json);;Alla filer (*)"))) {
+        openResultFile(*path);
     }
 }
 

@@ -94,6 +94,10 @@ private:
     void reportSaveFailure(const SaveResult& result);
     void setStatus(const QString& text);
     void updateDrawMenu();
+    // A file the player picks in the desktop's file dialog (or Qt's own), from the working
+    // directory; nullopt when cancelled.
+    std::optional<QString> chooseFileToOpen(const QString& name, const QString& title,
+                                            const QString& filters);
     // The week on screen changes: answers asked for before it are dropped, and what described
     // the old week goes.
     void weekChanged();

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Checks the level coupon rows and the slider focus frame on a screenshot of the real window
-# under a virtual X display (screenshot_check.py), in a D-Bus session of its own.
+# Runs a check of the real program (play_week.py, screenshot_check.py) under a virtual X
+# display, in a D-Bus session of its own for the accessibility bus.
+#   under_xvfb.sh SCRIPT PROGRAM
 set -euo pipefail
 
-program=$(readlink -f "$1")
-for tool in Xvfb xdotool convert import dbus-run-session; do
+script="$(dirname "$0")/$1"
+program=$(readlink -f "$2")
+for tool in Xvfb xdotool xprop convert import dbus-run-session; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed"
         exit 77
@@ -19,4 +21,4 @@ fi
 # shellcheck source=../x11session.sh
 source "$(dirname "$0")/../x11session.sh"
 start_display
-dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/screenshot_check.py" "$program" "$work"
+dbus-run-session -- /usr/bin/python3 "$script" "$program" "$work"
