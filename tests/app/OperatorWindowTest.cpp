@@ -433,9 +433,14 @@ void OperatorWindowTest::resultFileNamesItsOwnDraw()
     playTheRightWeek(f);
     QFile file(f.dir().filePath(QStringLiteral("result.json")));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(result4973());
+    // A name that looks like markup is shown as it is.
+    file.write(edited(result4973(), {{"Kroatien - England", "<b>Kroatien</b> - England"}}));
     file.close();
     QVERIFY(f.window()->openResultFile(file.fileName()));
+    QCOMPARE(f.matchNumberLabel(1)->accessibleDescription(),
+             QStringLiteral("Matchnummer 1: <b>Kroatien</b> - England"));
+    QCOMPARE(f.matchNumberLabel(1)->toolTip(),
+             QStringLiteral("<qt>Matchnummer 1: &lt;b&gt;Kroatien&lt;/b&gt; - England</qt>"));
     QCOMPARE(statusText(f), QStringLiteral("Omgång 4973: 1\u00A0808 kr i vinst"));
     QCOMPARE(catcher.texts().size(), 1);
     QCOMPARE(f.correctCountLabel(9)->text(), QStringLiteral("11"));

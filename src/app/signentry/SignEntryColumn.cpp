@@ -2,6 +2,7 @@
 #include "app/signentry/SignEntryColumn.h"
 
 #include "app/window/LayoutUnits.h"
+#include "app/window/PlainText.h"
 #include "core/signentry/SignSlider.h"
 
 #include <QLabel>
@@ -62,7 +63,7 @@ void SignEntryColumn::showMatchNames(
         const QString named =
             names ? plain + QStringLiteral(": ") + QString::fromStdString((*names)[i]) : plain;
         m_numbers[i]->setAccessibleDescription(named);
-        m_numbers[i]->setToolTip(names ? named : QString());
+        m_numbers[i]->setToolTip(names ? plainToolTip(named) : QString());
     }
 }
 

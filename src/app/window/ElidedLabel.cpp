@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/window/ElidedLabel.h"
 
+#include "app/window/PlainText.h"
+
 #include <QPainter>
 
 ElidedLabel::ElidedLabel(QWidget* parent)
@@ -10,7 +12,7 @@ ElidedLabel::ElidedLabel(QWidget* parent)
 void ElidedLabel::setFullText(const QString& text)
 {
     setText(text);
-    setToolTip(text);
+    setToolTip(plainToolTip(text));
 }
 
 QSize ElidedLabel::minimumSizeHint() const

@@ -9,6 +9,8 @@ void show(QWidget* parent, const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Trivane"), text, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("TrivaneMessage"));
+    // Shown as written: a file name or a name from the network is no markup.
+    box.setTextFormat(Qt::PlainText);
     // A box is a window of its own and would take the desktop's font, not the program's.
     if (parent != nullptr) {
         box.setFont(parent->window()->font());
