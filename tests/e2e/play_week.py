@@ -2,9 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Plays one week in the real program with real mouse clicks, finding every control over the
 desktop accessibility bus. Run inside a D-Bus session on a virtual X display (under_xvfb.sh)."""
+import datetime
+import http.server
+import json
 import os
 import subprocess
 import sys
+import threading
 import time
 
 import pyatspi
@@ -12,7 +16,36 @@ import pyatspi
 from realwindow import RealWindow
 
 program, work = sys.argv[1], sys.argv[2]
-w = RealWindow(program, work)
+data = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "operator")
+
+# The operator on 127.0.0.1: a calendar whose next close is Saturday, and draw 4973's result.
+saturday = datetime.date.today() + datetime.timedelta(days=(5 - datetime.date.today().weekday()) % 7 or 7)
+calendar = json.dumps({"resultDates": [{"drawNumber": 4973, "drawState": "Open",
+                                        "closeDate": saturday.isoformat() + "T15:59:00+01:00"}]})
+routes = {"/draw/1/stryktipset/draws": json.dumps({"draws": []}).encode(),
+          "/draw/1/stryktipset/draws/4973/result":
+              open(os.path.join(data, "result-4973.json"), "rb").read()}
+
+
+class Operator(http.server.BaseHTTPRequestHandler):
+    def do_GET(self):
+        body = calendar.encode() if self.path.startswith("/draw/1/results/datepicker/") \
+            else routes.get(self.path)
+        self.send_response(200 if body is not None else 404)
+        body = body if body is not None else b"{}"
+        self.send_header("Content-Type", "application/json")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def log_message(self, *args):
+        pass
+
+
+server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Operator)
+threading.Thread(target=server.serve_forever, daemon=True).start()
+w = RealWindow(program, work, environment={
+    "TRIVANE_API_URL": "http://127.0.0.1:%d" % server.server_address[1]})
 
 
 def list_colour(coupon, screenshot):
@@ -114,6 +147,28 @@ if b"\r\nM16,1X,1,1,1,X2,1,1,1,X2,1,X2,1,1\r\n" not in open(m_path, "rb").read()
 if w.label_text("Status") != "Sparat: %s; borttagen: %s" % (m_path, e_name):
     w.fail("the status bar says %r after the export" % w.label_text("Status"))
 
+# The week's result from the operator, from the menu: the draw of the week filled in, "Hämta".
+# Match 1 is 1X against a 2, and three more of the secure matches and U-signs are wrong: no row
+# wins anything.
+x, y, width, height = w.extents(w.control(pyatspi.ROLE_MENU_ITEM, name="Omgång"))
+w.click(x + width // 2, y + height // 2)
+x, y, width, height = w.extents(w.control(pyatspi.ROLE_MENU_ITEM, name="Hämta resultat…"))
+w.click(x + width // 2, y + height // 2)
+deadline = time.time() + 20
+while w.text_field("Omgång") != "4973":
+    if time.time() > deadline:
+        w.fail("the draw of the week was not filled in, the field holds %r" % w.text_field("Omgång"))
+    time.sleep(0.2)
+w.press("Hämta")
+w.close_message()
+results = "".join(w.label_text("Resultat match %d" % m) for m in range(1, 14))
+if results != "22122X111X211":
+    w.fail("the result row is %s, not draw 4973's" % results)
+if w.label_text("Status") != "Omgång 4973: 0 kr i vinst":
+    w.fail("the status bar says %r after the fetch" % w.label_text("Status"))
+# Fails unless match 1's number carries the match's name.
+w.control(pyatspi.ROLE_LABEL, description="Matchnummer 1: Kroatien - England")
+
 w.quit()
 print("PASS: a week played in the real window: title, class and icon, report, live grading, "
-      "M and E files, and the stale E file removed")
+      "M and E files, the stale E file removed, and the week's result fetched")

@@ -11,11 +11,11 @@ import pyatspi
 
 
 class RealWindow:
-    def __init__(self, program, work, arguments=()):
+    def __init__(self, program, work, arguments=(), environment=None):
         self.work = work
         self.log_path = os.path.join(work, "app.log")
         self.log = open(self.log_path, "w")
-        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **(environment or {}))
         self.process = subprocess.Popen([program, *arguments], cwd=work, env=env,
                                         stdout=self.log, stderr=self.log)
 
@@ -91,6 +91,10 @@ class RealWindow:
         # The scroll bar's right arrow sits at its right end.
         x, y, w, h = self.extents(self.control(pyatspi.ROLE_SCROLL_BAR, name=slider_name))
         self.click(x + w - 4, y + h // 2)
+
+    def text_field(self, name):
+        field = self.control(pyatspi.ROLE_TEXT, name=name)
+        return field.queryText().getText(0, -1)
 
     def label_text(self, description):
         return self.control(pyatspi.ROLE_LABEL, description=description).name
