@@ -5,7 +5,8 @@
 work=$(mktemp -d)
 cleanup() {
     [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
-    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
+    # Waited for, so that its display number is free again before the next test asks.
+    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -18,4 +19,14 @@ start_display() {
     read -r -t 20 display <&3
     export DISPLAY=":$display"
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+    # Ready means a client gets in, not only that the server said its number.
+    local tries=0
+    until xdotool getdisplaygeometry >/dev/null 2>&1; do
+        if [ $((tries += 1)) -gt 100 ]; then
+            echo "FAIL: no client can connect to Xvfb on $DISPLAY"
+            cat "$work/xvfb.log"
+            exit 1
+        fi
+        sleep 0.1
+    done
 }
