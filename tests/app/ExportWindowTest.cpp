@@ -114,8 +114,7 @@ void ExportWindowTest::hedgedSecureMatchRemovesTodaysStaleEFile()
     f.click(f.klarButton());
     f.click(f.exportButton());
     QCOMPARE(f.fileNames(), namesAfter);
-    QCOMPARE(f.control<QLabel>(QStringLiteral("status"))->text(),
-             status.isEmpty() ? QString() : status.arg(f.dir().filePath(kMName)));
+    QCOMPARE(f.statusText(), status.isEmpty() ? QString() : status.arg(f.dir().filePath(kMName)));
     QCOMPARE(f.fileBytes(QStringLiteral("Trivane-SvSpE240304.txt")), QByteArray("earlier\r\n"));
     if (mFileFails) {
         QCOMPARE(f.fileBytes(kEName), QByteArray("earlier\r\n"));
@@ -129,8 +128,7 @@ void ExportWindowTest::hedgedSecureMatchRemovesTodaysStaleEFile()
 
     // Once it is gone, the next export has nothing to remove.
     f.click(f.exportButton());
-    QCOMPARE(f.control<QLabel>(QStringLiteral("status"))->text(),
-             QStringLiteral("Sparat: ") + f.dir().filePath(kMName));
+    QCOMPARE(f.statusText(), QStringLiteral("Sparat: ") + f.dir().filePath(kMName));
 }
 
 void ExportWindowTest::failedRemovalGetsABox()
@@ -159,8 +157,7 @@ void ExportWindowTest::failedRemovalGetsABox()
                                                     "Device or resource busy")
                                          .arg(kEName)}));
     // The M file is saved and said; the E file is not said to be gone.
-    QCOMPARE(f.control<QLabel>(QStringLiteral("status"))->text(),
-             QStringLiteral("Sparat: ") + f.dir().filePath(kMName));
+    QCOMPARE(f.statusText(), QStringLiteral("Sparat: ") + f.dir().filePath(kMName));
     QVERIFY(QFileInfo::exists(f.dir().filePath(kEName)));
 }
 

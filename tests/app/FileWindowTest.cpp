@@ -23,11 +23,6 @@
 
 namespace {
 
-QString statusText(const WindowFixture& f)
-{
-    return f.control<QLabel>(QStringLiteral("status"))->text();
-}
-
 QStringList signCodes(const WindowFixture& f)
 {
     QStringList codes;
@@ -101,7 +96,7 @@ void FileWindowTest::frameAddsTwoBarsAndKeepsTheForm()
     QCOMPARE(f.window()->minimumSize(), f.window()->maximumSize());
     QVERIFY(!f.window()->statusBar()->isSizeGripEnabled());
     QCOMPARE(f.window()->statusBar()->accessibleName(), QStringLiteral("Status"));
-    QCOMPARE(f.control<QLabel>(QStringLiteral("status"))->accessibleName(), QString());
+    QCOMPARE(f.statusLabel()->accessibleName(), QString());
     QCOMPARE(f.window()->windowTitle(),
              QStringLiteral("Trivane ver 1.5 Made by Tolvark februari 2016"));
 }
@@ -149,21 +144,21 @@ void FileWindowTest::statusSaysWhereFilesWent()
 {
     WindowFixture f;
     MessageCatcher catcher;
-    QCOMPARE(statusText(f), QString());
+    QCOMPARE(f.statusText(), QString());
     f.click(f.klarButton());
-    QCOMPARE(statusText(f), QStringLiteral("Sparat: ") + f.dir().filePath("Trivane-160311.txt"));
+    QCOMPARE(f.statusText(), QStringLiteral("Sparat: ") + f.dir().filePath("Trivane-160311.txt"));
     f.click(f.exportButton());
-    QCOMPARE(statusText(f), QStringLiteral("Sparat: ") +
-                                f.dir().filePath("Trivane-SvSpM-160311.txt") +
-                                QStringLiteral(", Trivane-SvSpE160311.txt"));
-    QCOMPARE(f.control<QLabel>(QStringLiteral("status"))->toolTip(), statusText(f));
+    QCOMPARE(f.statusText(), QStringLiteral("Sparat: ") +
+                                 f.dir().filePath("Trivane-SvSpM-160311.txt") +
+                                 QStringLiteral(", Trivane-SvSpE160311.txt"));
+    QCOMPARE(f.statusLabel()->toolTip(), f.statusText());
     // A failed save empties it: the box says what went wrong.
     QVERIFY(f.dir().mkdir(QStringLiteral("Trivane-SvSpM-160311.txt.d")));
     QVERIFY(QFile::remove(f.dir().filePath("Trivane-SvSpM-160311.txt")));
     QVERIFY(f.dir().rename(QStringLiteral("Trivane-SvSpM-160311.txt.d"),
                            QStringLiteral("Trivane-SvSpM-160311.txt")));
     f.click(f.exportButton());
-    QCOMPARE(statusText(f), QString());
+    QCOMPARE(f.statusText(), QString());
 }
 
 void FileWindowTest::openedReportGoesOnAsAfterKlar_data()
@@ -222,7 +217,7 @@ void FileWindowTest::openedReportGoesOnAsAfterKlar()
     QVERIFY(f.guaranteeList()->isVisible());
     QVERIFY(f.rattaButton()->isVisible());
     QCOMPARE(f.resultLabel(13)->text(), QStringLiteral("2"));
-    QCOMPARE(statusText(f), QStringLiteral("Öppnad: ") + path);
+    QCOMPARE(f.statusText(), QStringLiteral("Öppnad: ") + path);
     // Nothing written, the report untouched.
     QCOMPARE(f.fileNames(), QStringList{QStringLiteral("Trivane-old.txt")});
     QCOMPARE(f.fileBytes(QStringLiteral("Trivane-old.txt")), bytes);
@@ -294,7 +289,7 @@ void FileWindowTest::refusedFileChangesNothing()
              QStringLiteral("Filen %1 kunde inte öppnas: %2").arg(path, reason));
     QCOMPARE(catcher.seen().front().title, QStringLiteral("Trivane"));
     QCOMPARE(screen(f), before);
-    QCOMPARE(statusText(f), QString());
+    QCOMPARE(f.statusText(), QString());
     if (regular) {
         QCOMPARE(f.fileBytes(QStringLiteral("candidate")), onDisk);
     }
@@ -354,8 +349,8 @@ void FileWindowTest::fileOnTheCommandLineOpensOnceShown()
     MessageCatcher catcher([&] { windowShownUnderBox = f.window()->isVisible(); });
     f.window()->openReportOnceShown(*line.file);
     QCOMPARE(signCodes(f).front(), QStringLiteral("S1  ")); // not before the event loop runs
-    QTRY_COMPARE(catcher.texts().size() + (statusText(f).isEmpty() ? 0 : 1), 1);
-    QCOMPARE(statusText(f), status.isEmpty() ? QString() : status.arg(path));
+    QTRY_COMPARE(catcher.texts().size() + (f.statusText().isEmpty() ? 0 : 1), 1);
+    QCOMPARE(f.statusText(), status.isEmpty() ? QString() : status.arg(path));
     QStringList expected;
     for (const QString& box : boxes) {
         expected << box.arg(path);

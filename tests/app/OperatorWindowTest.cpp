@@ -65,15 +65,10 @@ void playTheRightWeek(const WindowFixture& f)
     f.click(f.klarButton());
 }
 
-QString statusText(const WindowFixture& f)
-{
-    return f.control<QLabel>(QStringLiteral("status"))->text();
-}
-
 // What the player sees of the result and its grading, to prove a refusal changed nothing.
 QStringList screen(const WindowFixture& f)
 {
-    QStringList seen{statusText(f), f.rowInfoLabel()->text()};
+    QStringList seen{f.statusText(), f.rowInfoLabel()->text()};
     for (int m = 1; m <= 13; ++m) {
         seen << f.resultLabel(m)->text() << QString::number(f.resultSlider(m)->value())
              << f.matchNumberLabel(m)->accessibleDescription() << f.matchNumberLabel(m)->toolTip();
@@ -255,7 +250,7 @@ void OperatorWindowTest::fetchSetsTheResultGradesAndShowsThePayout()
                                         "Vinst: 1\u00A0808,00 kr\n"
                                         "Insats: 80 kr (80 rader)")});
     QCOMPARE(catcher.seen().front().title, QStringLiteral("Trivane"));
-    QCOMPARE(statusText(f), QStringLiteral("Omgång 4973: 1\u00A0808 kr i vinst"));
+    QCOMPARE(f.statusText(), QStringLiteral("Omgång 4973: 1\u00A0808 kr i vinst"));
     QCOMPARE(f.matchNumberLabel(1)->accessibleDescription(),
              QStringLiteral("Matchnummer 1: Kroatien - England"));
     QCOMPARE(f.matchNumberLabel(1)->toolTip(), QStringLiteral("Matchnummer 1: Kroatien - England"));
@@ -263,7 +258,7 @@ void OperatorWindowTest::fetchSetsTheResultGradesAndShowsThePayout()
     // A result changed by hand: the payout no longer holds, the names still do.
     // Coupon 24 holds 2 on matches 8 and 13, so match 13 as 2 makes it 12 right.
     f.setResultSlider(13, 2);
-    QCOMPARE(statusText(f), QString());
+    QCOMPARE(f.statusText(), QString());
     QCOMPARE(f.correctCountLabel(24)->text(), QStringLiteral("12"));
     QVERIFY(f.matchNumberLabel(1)->accessibleDescription().endsWith("Kroatien - England"));
     // Another week: the numbers are plain again.
@@ -423,7 +418,7 @@ void OperatorWindowTest::answerAfterTheWeekChangedIsDropped()
     f.control<QAction>(QStringLiteral("fetchResultAction"))->trigger();
     QCOMPARE(catcher.texts(), QStringList());
     QCOMPARE(f.resultLabel(1)->text(), QStringLiteral("1"));
-    QCOMPARE(statusText(f).startsWith(QStringLiteral("Omgång")), false);
+    QCOMPARE(f.statusText().startsWith(QStringLiteral("Omgång")), false);
 }
 
 void OperatorWindowTest::resultFileNamesItsOwnDraw()
@@ -441,7 +436,7 @@ void OperatorWindowTest::resultFileNamesItsOwnDraw()
              QStringLiteral("Matchnummer 1: <b>Kroatien</b> - England"));
     QCOMPARE(f.matchNumberLabel(1)->toolTip(),
              QStringLiteral("<qt>Matchnummer 1: &lt;b&gt;Kroatien&lt;/b&gt; - England</qt>"));
-    QCOMPARE(statusText(f), QStringLiteral("Omgång 4973: 1\u00A0808 kr i vinst"));
+    QCOMPARE(f.statusText(), QStringLiteral("Omgång 4973: 1\u00A0808 kr i vinst"));
     QCOMPARE(catcher.texts().size(), 1);
     QCOMPARE(f.correctCountLabel(9)->text(), QStringLiteral("11"));
 }

@@ -167,6 +167,16 @@ QLabel* WindowFixture::rowInfoLabel() const
     return label(QStringLiteral("radinfo"));
 }
 
+QLabel* WindowFixture::statusLabel() const
+{
+    return control<QLabel>(QStringLiteral("status"));
+}
+
+QString WindowFixture::statusText() const
+{
+    return statusLabel()->text();
+}
+
 void WindowFixture::click(QAbstractButton* target) const
 {
     QVERIFY(target != nullptr);

@@ -93,6 +93,8 @@ public:
     QListWidget* guaranteeList() const;
     QLabel* instructionsLabel() const;
     QLabel* rowInfoLabel() const;
+    QLabel* statusLabel() const;
+    QString statusText() const;
 
     // Clicks a button as the player does; a hidden or missing one fails the test.
     void click(QAbstractButton* button) const;

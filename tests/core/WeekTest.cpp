@@ -26,6 +26,12 @@ const Action ratta = [](Week& w) { w.grade(); };
 const Action secureFifth = [](Week& w) { w.setSignCode(5, *SignCode::fromText("S1  ")); };
 const Action uFifth = [](Week& w) { w.setSignCode(5, *SignCode::fromText("U1  ")); };
 const Action resultXOnNine = [](Week& w) { w.setResultSign(9, Sign::X); };
+const Action fetchedXOnNine = [](Week& w) {
+    ResultRow row{};
+    row.fill(Sign::One);
+    row[8] = Sign::X;
+    w.setResultRowAndGrade(row);
+};
 const Action failedReport = [](Week& w) {
     w.accept();
     w.withdraw();
@@ -78,6 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
         SequenceRow{"resultChangeBeforeRattaGradesNothing", {klar, resultXOnNine}, true, false, -1},
         SequenceRow{"rattaAfterResultChange", {klar, resultXOnNine, ratta}, true, true, 12},
         SequenceRow{"klarDropsTheGrading", {klar, ratta, klar}, true, false, -1},
+        SequenceRow{"fetchedRowGradesAtOnce", {klar, fetchedXOnNine}, true, true, 12},
+        SequenceRow{"fetchedRowWithoutSystemGradesNothing", {fetchedXOnNine}, false, false, -1},
         SequenceRow{"failedReportLeavesNoSystem", {klar, failedReport}, false, false, -1}),
     [](const auto& p) { return std::string(p.param.name); });
 

@@ -167,12 +167,18 @@ void MainWindow::setStatus(const QString& text)
     m_payoutShown = false;
 }
 
-void MainWindow::weekChanged()
+void MainWindow::dropPayoutStatus()
 {
-    ++m_weekVersion;
+    // A payout belongs to the result row and the week it was fetched for.
     if (m_payoutShown) {
         setStatus(QString());
     }
+}
+
+void MainWindow::weekChanged()
+{
+    ++m_weekVersion;
+    dropPayoutStatus();
     m_signEntry->showMatchNames(std::nullopt);
 }
 
@@ -340,10 +346,7 @@ void MainWindow::onResultSignChosen(int match, Sign sign)
 {
     m_week.setResultSign(match, sign);
     ++m_weekVersion;
-    // A payout belongs to the result row it was fetched with.
-    if (m_payoutShown) {
-        setStatus(QString());
-    }
+    dropPayoutStatus();
     m_resultRow->showResultRow(m_week.resultRow());
     showGrading();
 }
@@ -600,10 +603,7 @@ bool MainWindow::applyDrawAnswer(const QByteArray& json, std::optional<int> aske
         return false;
     }
     const DrawResult& result = *reading.result;
-    for (int match = 1; match <= kMatchCount; ++match) {
-        m_week.setResultSign(match, result.outcomes[static_cast<std::size_t>(match - 1)]);
-    }
-    m_week.grade();
+    m_week.setResultRowAndGrade(result.outcomes);
     ++m_weekVersion;
     m_resultRow->showResultRow(m_week.resultRow());
     showGrading();

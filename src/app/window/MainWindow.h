@@ -101,6 +101,7 @@ private:
     // The week on screen changes: answers asked for before it are dropped, and what described
     // the old week goes.
     void weekChanged();
+    void dropPayoutStatus();
     // Checks an answer for a draw (`askedDraw`; a file names its own) and, when it holds,
     // sets the result row, grades and shows the payout. False when refused.
     bool applyDrawAnswer(const QByteArray& json, std::optional<int> askedDraw);

@@ -73,6 +73,12 @@ void Week::restore(const SignCodeRow& codes, const LocalDateTime& moment)
     recordReport(moment);
 }
 
+void Week::setResultRowAndGrade(const ResultRow& row)
+{
+    m_resultRow = row;
+    grade();
+}
+
 void Week::grade()
 {
     if (!m_system) {

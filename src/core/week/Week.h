@@ -54,6 +54,8 @@ public:
 
     // "Rätta": grades the system against the result row; nothing without a system.
     void grade();
+    // A whole result row at once, as the operator gives it, graded as by "Rätta".
+    void setResultRowAndGrade(const ResultRow& row);
 
     bool operator==(const Week&) const = default;
 
