@@ -3,6 +3,7 @@
 // size, and each button's handler against its floor, the same list fills and file writes done
 // bare. Runs on the offscreen platform in a temporary working directory.
 #include "Fixtures.h"
+#include "app/widgets/FormNames.h"
 #include "app/window/MainWindow.h"
 #include "core/export/Submission.h"
 #include "core/system/CouponGenerator.h"
@@ -78,9 +79,9 @@ void startUpEmptyWindow(benchmark::State& state)
 }
 BENCHMARK(startUpEmptyWindow)->Unit(benchmark::kMillisecond);
 
-QPushButton* button(MainWindow& window, const char* name)
+QPushButton* button(MainWindow& window, const QString& name)
 {
-    return window.findChild<QPushButton*>(QString::fromLatin1(name));
+    return window.findChild<QPushButton*>(name);
 }
 
 void klarHandler(benchmark::State& state)
@@ -88,7 +89,7 @@ void klarHandler(benchmark::State& state)
     MainWindow window;
     paintNow(window);
     for (auto _ : state) {
-        button(window, "Command2")->click();
+        button(window, FormNames::klarButton())->click();
         drainEvents(state);
     }
 }
@@ -99,13 +100,13 @@ void klarAfterSignChange(benchmark::State& state)
 {
     MainWindow window;
     paintNow(window);
-    auto* match13 = window.findChild<QScrollBar*>(QStringLiteral("HScroll13"));
+    auto* match13 = window.findChild<QScrollBar*>(FormNames::signSlider(13));
     for (auto _ : state) {
         state.PauseTiming();
         match13->setValue(match13->value() == 1 ? 2 : 1);
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        button(window, "Command2")->click();
+        button(window, FormNames::klarButton())->click();
         drainEvents(state);
     }
 }
@@ -115,10 +116,10 @@ void rattaHandler(benchmark::State& state)
 {
     MainWindow window;
     paintNow(window);
-    button(window, "Command2")->click();
-    auto* match9 = window.findChild<QScrollBar*>(QStringLiteral("HScroll22"));
+    button(window, FormNames::klarButton())->click();
+    auto* match9 = window.findChild<QScrollBar*>(FormNames::resultSlider(9));
     for (auto _ : state) {
-        button(window, "Command3")->click();
+        button(window, FormNames::rattaButton())->click();
         // Between presses the result of match 9 flips, so every press recolours lists.
         state.PauseTiming();
         match9->setValue(1 - match9->value());
@@ -132,9 +133,9 @@ void exportHandler(benchmark::State& state)
 {
     MainWindow window;
     paintNow(window);
-    button(window, "Command2")->click();
+    button(window, FormNames::klarButton())->click();
     for (auto _ : state) {
-        button(window, "Command4")->click();
+        button(window, FormNames::exportButton())->click();
         drainEvents(state);
     }
 }

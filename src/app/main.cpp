@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/window/CommandLine.h"
+#include "app/CommandLine.h"
+#include "app/platform/SwedishTranslations.h"
 #include "app/window/MainWindow.h"
-#include "app/window/SwedishTranslations.h"
 
 #include <QApplication>
 

@@ -2,7 +2,7 @@
 // The frame around the form (menus, status bar) and opening a saved report again.
 #include "WindowTestSupport.h"
 
-#include "app/window/CommandLine.h"
+#include "app/CommandLine.h"
 #include "core/signentry/SignSlider.h"
 
 #include <QAbstractButton>

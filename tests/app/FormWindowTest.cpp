@@ -3,7 +3,7 @@
 // text is cut off, the window carries its icon and its boxes its font.
 #include "WindowTestSupport.h"
 
-#include "app/window/SwedishTranslations.h"
+#include "app/platform/SwedishTranslations.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -5,8 +5,8 @@
 #include "LoopbackServer.h"
 #include "WindowTestSupport.h"
 
-#include "app/grading/FetchResultDialog.h"
-#include "app/grading/OperatorClient.h"
+#include "app/operator/FetchResultDialog.h"
+#include "app/operator/OperatorClient.h"
 #include "core/signentry/SignSlider.h"
 
 #include <QAbstractButton>
@@ -162,8 +162,6 @@ private slots:
     void refusedResultFileChangesNothing();
     void baseAddress_data();
     void baseAddress();
-    void networkErrorsInSwedish_data();
-    void networkErrorsInSwedish();
 };
 
 void OperatorWindowTest::initTestCase()
@@ -492,48 +490,6 @@ void OperatorWindowTest::baseAddress()
     const auto url = OperatorClient::baseUrl(setting, &reason);
     QCOMPARE(url ? url->toString() : QString(), used);
     QCOMPARE(reason.isEmpty(), url.has_value());
-}
-
-void OperatorWindowTest::networkErrorsInSwedish_data()
-{
-    QTest::addColumn<int>("error");
-    QTest::addColumn<int>("httpStatus");
-    QTest::addColumn<bool>("timedOut");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("refused") << int(QNetworkReply::ConnectionRefusedError) << 0 << false
-                             << "servern tog inte emot anslutningen";
-    QTest::newRow("closed") << int(QNetworkReply::RemoteHostClosedError) << 0 << false
-                            << "servern stängde anslutningen";
-    QTest::newRow("noSuchName") << int(QNetworkReply::HostNotFoundError) << 0 << false
-                                << "servern hittades inte";
-    QTest::newRow("ownTimeout") << int(QNetworkReply::OperationCanceledError) << 0 << true
-                                << "servern svarade inte i tid";
-    QTest::newRow("socketTimeout")
-        << int(QNetworkReply::TimeoutError) << 0 << false << "servern svarade inte i tid";
-    QTest::newRow("tls") << int(QNetworkReply::SslHandshakeFailedError) << 0 << false
-                         << "den säkra anslutningen (TLS) kunde inte upprättas: servern kunde "
-                            "inte styrkas";
-    QTest::newRow("noNetwork") << int(QNetworkReply::NetworkSessionFailedError) << 0 << false
-                               << "det finns ingen nätverksanslutning";
-    QTest::newRow("proxy") << int(QNetworkReply::ProxyConnectionRefusedError) << 0 << false
-                           << "proxyservern gick inte att nå";
-    QTest::newRow("insecureRedirect") << int(QNetworkReply::InsecureRedirectError) << 0 << false
-                                      << "servern skickade vidare till en annan adress";
-    QTest::newRow("forbidden") << int(QNetworkReply::ContentAccessDenied) << 403 << false
-                               << "servern svarade med HTTP-status 403";
-    QTest::newRow("other") << int(QNetworkReply::ProtocolFailure) << 0 << false
-                           << "nätverksfel 399";
-}
-
-void OperatorWindowTest::networkErrorsInSwedish()
-{
-    QFETCH(int, error);
-    QFETCH(int, httpStatus);
-    QFETCH(bool, timedOut);
-    QFETCH(QString, reason);
-    QCOMPARE(OperatorClient::failureReason(static_cast<QNetworkReply::NetworkError>(error),
-                                           httpStatus, timedOut),
-             reason);
 }
 
 QTEST_MAIN(OperatorWindowTest)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowTestSupport.h"
 
+#include "app/widgets/MessageBox.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
@@ -31,12 +33,18 @@ void FixedClock::setReadings(std::deque<trivane::LocalDateTime> readings)
 MessageCatcher::MessageCatcher(std::function<void()> whileOpen)
     : m_whileOpen(std::move(whileOpen))
 {
-    m_timer.setInterval(10);
-    connect(&m_timer, &QTimer::timeout, this, &MessageCatcher::poll);
-    m_timer.start();
+    MessageBox::setTestAnswer([this](QMessageBox& box) {
+        m_seen.append({box.windowTitle(), box.text(), box.icon(), box.standardButtons()});
+        if (m_whileOpen) {
+            m_whileOpen();
+        }
+    });
 }
 
-MessageCatcher::~MessageCatcher() = default;
+MessageCatcher::~MessageCatcher()
+{
+    MessageBox::setTestAnswer({});
+}
 
 QStringList MessageCatcher::texts() const
 {
@@ -45,23 +53,6 @@ QStringList MessageCatcher::texts() const
         texts << message.text;
     }
     return texts;
-}
-
-void MessageCatcher::poll()
-{
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || !box->isVisible()) {
-        return;
-    }
-    m_seen.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
-    if (m_whileOpen) {
-        m_whileOpen();
-    }
-    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
-        ok->click();
-    } else {
-        box->reject();
-    }
 }
 
 WindowFixture::WindowFixture(const trivane::LocalDateTime& when)
@@ -86,85 +77,84 @@ QLabel* WindowFixture::label(const QString& name) const
     return control<QLabel>(name);
 }
 
-// The form's own names, from its layout; only this table knows them.
 QAbstractButton* WindowFixture::klarButton() const
 {
-    return control<QAbstractButton>(QStringLiteral("Command2"));
+    return control<QAbstractButton>(FormNames::klarButton());
 }
 
 QAbstractButton* WindowFixture::quitButton() const
 {
-    return control<QAbstractButton>(QStringLiteral("Command1"));
+    return control<QAbstractButton>(FormNames::quitButton());
 }
 
 QAbstractButton* WindowFixture::rattaButton() const
 {
-    return control<QAbstractButton>(QStringLiteral("Command3"));
+    return control<QAbstractButton>(FormNames::rattaButton());
 }
 
 QAbstractButton* WindowFixture::exportButton() const
 {
-    return control<QAbstractButton>(QStringLiteral("Command4"));
+    return control<QAbstractButton>(FormNames::exportButton());
 }
 
 QScrollBar* WindowFixture::signSlider(int match) const
 {
-    return control<QScrollBar>(QStringLiteral("HScroll%1").arg(match));
+    return control<QScrollBar>(FormNames::signSlider(match));
 }
 
 QScrollBar* WindowFixture::resultSlider(int match) const
 {
-    return control<QScrollBar>(QStringLiteral("HScroll%1").arg(match + 13));
+    return control<QScrollBar>(FormNames::resultSlider(match));
 }
 
 QLabel* WindowFixture::matchNumberLabel(int match) const
 {
-    return label(QStringLiteral("Label%1").arg(match + 2));
+    return label(FormNames::matchNumber(match));
 }
 
 QLabel* WindowFixture::signCodeLabel(int match) const
 {
-    return label(QStringLiteral("Label%1").arg(match + 15));
+    return label(FormNames::signCode(match));
 }
 
 QLabel* WindowFixture::resultLabel(int match) const
 {
-    return label(QStringLiteral("ra%1").arg(match));
+    return label(FormNames::resultSign(match));
 }
 
 QLabel* WindowFixture::legendLabel(int count) const
 {
-    return label(QStringLiteral("c%1").arg(count));
+    return label(FormNames::legend(count));
 }
 
 QLabel* WindowFixture::couponNumberLabel(int coupon) const
 {
-    return label(QStringLiteral("Label%1").arg(coupon + 28));
+    return label(FormNames::couponNumber(coupon));
 }
 
 QListWidget* WindowFixture::couponList(int coupon) const
 {
-    return control<QListWidget>(QStringLiteral("List%1").arg(coupon));
+    return control<QListWidget>(FormNames::couponList(coupon));
 }
 
 QLabel* WindowFixture::correctCountLabel(int coupon) const
 {
-    return label(QStringLiteral("vratt%1").arg(coupon));
+    return label(FormNames::correctCount(coupon));
 }
 
 QListWidget* WindowFixture::guaranteeList() const
 {
-    return control<QListWidget>(QStringLiteral("garanti"));
+    return control<QListWidget>(FormNames::guaranteeList());
 }
 
 QLabel* WindowFixture::instructionsLabel() const
 {
-    return label(QStringLiteral("Label1"));
+    return label(FormNames::instructions());
 }
 
 QLabel* WindowFixture::rowInfoLabel() const
 {
-    return label(QStringLiteral("radinfo"));
+    return label(FormNames::rowInfo());
 }
 
 QLabel* WindowFixture::statusLabel() const

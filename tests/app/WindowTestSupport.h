@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/window/Clock.h"
+#include "app/platform/Clock.h"
+#include "app/widgets/FormNames.h"
 #include "app/window/MainWindow.h"
 
 #include <QColor>
@@ -39,23 +40,20 @@ struct SeenMessage {
     QMessageBox::StandardButtons buttons;
 };
 
-// Closes every modal message box that opens while it runs, recording what each showed. It never
-// asserts inside a box's event loop: tests compare the records afterwards. `whileOpen` runs
-// while each box is still open, to look at the disk at that moment.
-class MessageCatcher : public QObject {
-    Q_OBJECT
-
+// Answers every message box the program shows while it lives, through the box's test hook, and
+// records what each showed; tests compare the records afterwards. `whileOpen` runs at the moment
+// each box stands open, to look at the disk or the window then.
+class MessageCatcher {
 public:
     explicit MessageCatcher(std::function<void()> whileOpen = {});
-    ~MessageCatcher() override;
+    ~MessageCatcher();
+    MessageCatcher(const MessageCatcher&) = delete;
+    MessageCatcher& operator=(const MessageCatcher&) = delete;
 
     const QList<SeenMessage>& seen() const { return m_seen; }
     QStringList texts() const;
 
 private:
-    void poll();
-
-    QTimer m_timer;
     std::function<void()> m_whileOpen;
     QList<SeenMessage> m_seen;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/grading/DrawResult.h"
+#include "core/operator/DrawResult.h"
 #include "core/grading/Payout.h"
+#include "core/operator/DrawOfTheWeek.h"
 
 #include <gtest/gtest.h>
 

@@ -154,8 +154,8 @@ TEST(WinningRows, mixedExampleCountsRowsByExpansion)
     EXPECT_EQ(totalRowCount(system.coupons), 480);
     const ResultRow result = resultFrom("11X211XX22XX1");
     const WinningRows rows = winningRows(system.coupons, result);
-    EXPECT_EQ(rows.thirteen, 1);
-    EXPECT_LE(rows.thirteen + rows.twelve + rows.eleven + rows.ten, 480);
+    EXPECT_EQ(rows[0], 1);
+    EXPECT_LE(rows[0] + rows[1] + rows[2] + rows[3], 480);
     EXPECT_EQ(correctCounts(system.coupons, result)[0], 13);
 }
 

@@ -80,7 +80,7 @@ TEST(WinningRows, everyResultGivesADistributionOfTheGuaranteeTable)
             tips += result[m] == Sign::One ? 1 : 0;
         }
         const WinningRows rows = winningRows(coupons, result);
-        const Distribution d = {rows.thirteen, rows.twelve, rows.eleven, rows.ten};
+        const Distribution d = {rows[0], rows[1], rows[2], rows[3]};
         ASSERT_EQ(expected[tips].count(d), 1U)
             << "outcome " << code << " with " << tips << " right U-tips: " << d[0] << " " << d[1]
             << " " << d[2] << " " << d[3];

@@ -18,23 +18,26 @@ const LocalDateTime kWednesday{2026, 12, 16, 18, 30, 0};
 using Action = std::function<void(Week&)>;
 
 const Action klar = [](Week& w) {
-    if (w.accept() == Validation::Accepted) {
-        w.recordReport(kWednesday);
-    }
+    w.accept([](const GeneratedSystem&) { return std::optional<LocalDateTime>(kWednesday); });
 };
 const Action ratta = [](Week& w) { w.grade(); };
 const Action secureFifth = [](Week& w) { w.setSignCode(5, *SignCode::fromText("S1  ")); };
 const Action uFifth = [](Week& w) { w.setSignCode(5, *SignCode::fromText("U1  ")); };
 const Action resultXOnNine = [](Week& w) { w.setResultSign(9, Sign::X); };
-const Action fetchedXOnNine = [](Week& w) {
-    ResultRow row{};
-    row.fill(Sign::One);
-    row[8] = Sign::X;
-    w.setResultRowAndGrade(row);
-};
+// Draw 4973 as the operator might have settled it: all 1s but X on match 9.
+DrawResult drawWithXOnNine()
+{
+    DrawResult result;
+    result.drawNumber = 4973;
+    result.outcomes.fill(Sign::One);
+    result.outcomes[8] = Sign::X;
+    result.classes = {PrizeClass{1, 10000000}, PrizeClass{10, 100000}, PrizeClass{100, 10000},
+                      PrizeClass{1000, 1000}};
+    return result;
+}
+const Action fetchedXOnNine = [](Week& w) { w.setDrawResult(drawWithXOnNine()); };
 const Action failedReport = [](Week& w) {
-    w.accept();
-    w.withdraw();
+    w.accept([](const GeneratedSystem&) { return std::optional<LocalDateTime>(); });
 };
 
 struct SequenceRow {
@@ -85,7 +88,6 @@ INSTANTIATE_TEST_SUITE_P(
         SequenceRow{"rattaAfterResultChange", {klar, resultXOnNine, ratta}, true, true, 12},
         SequenceRow{"klarDropsTheGrading", {klar, ratta, klar}, true, false, -1},
         SequenceRow{"fetchedRowGradesAtOnce", {klar, fetchedXOnNine}, true, true, 12},
-        SequenceRow{"fetchedRowWithoutSystemGradesNothing", {fetchedXOnNine}, false, false, -1},
         SequenceRow{"failedReportLeavesNoSystem", {klar, failedReport}, false, false, -1}),
     [](const auto& p) { return std::string(p.param.name); });
 
@@ -102,8 +104,7 @@ TEST(Week, restoreIsKlarAtTheReportsMomentAndKeepsTheResultRow)
 {
     Week week;
     week.setResultSign(13, Sign::Two);
-    week.accept();
-    week.recordReport(kWednesday);
+    klar(week);
     week.grade();
     week.restore(test::mixedExampleCodes(), {2026, 12, 19, 9, 30, 0});
     EXPECT_EQ(week.signCodes(), test::mixedExampleCodes());
@@ -112,6 +113,82 @@ TEST(Week, restoreIsKlarAtTheReportsMomentAndKeepsTheResultRow)
     EXPECT_EQ(week.moment(), (LocalDateTime{2026, 12, 19, 9, 30, 0}));
     EXPECT_FALSE(week.grading());
     EXPECT_EQ(week.resultRow()[12], Sign::Two);
+}
+
+struct DrawRow {
+    const char* name;
+    std::vector<Action> actions;
+    bool holdsDraw;
+    bool holdsNames;
+};
+
+void PrintTo(const DrawRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class WeekHoldsDraw : public ::testing::TestWithParam<DrawRow> {};
+
+const Action resultOneOnNine = [](Week& w) { w.setResultSign(9, Sign::One); };
+const Action resultXOnNineAgain = [](Week& w) { w.setResultSign(9, Sign::X); };
+const Action reopen = [](Week& w) { w.restore(test::startUpCodes(), kWednesday); };
+
+// The draw's result holds exactly while the result row is the draw's and the system the one
+// it was graded on.
+TEST_P(WeekHoldsDraw, theDrawsResultHoldsWhileTheRowIsItsOwn)
+{
+    Week week;
+    for (const Action& action : GetParam().actions) {
+        action(week);
+    }
+    EXPECT_EQ(week.drawResult().has_value(), GetParam().holdsDraw);
+    EXPECT_EQ(week.payout().has_value(), GetParam().holdsDraw);
+    EXPECT_EQ(week.matchNames().has_value(), GetParam().holdsNames);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, WeekHoldsDraw,
+    ::testing::Values(
+        DrawRow{"fetched", {klar, fetchedXOnNine}, true, true},
+        DrawRow{"rattaKeepsIt", {klar, fetchedXOnNine, ratta}, true, true},
+        DrawRow{"sameSignKeepsIt", {klar, fetchedXOnNine, resultXOnNineAgain}, true, true},
+        DrawRow{"anotherSignDropsItButNotTheNames",
+                {klar, fetchedXOnNine, resultOneOnNine},
+                false,
+                true},
+        DrawRow{"backAgainStaysDropped",
+                {klar, fetchedXOnNine, resultOneOnNine, resultXOnNineAgain},
+                false,
+                true},
+        DrawRow{"signChangeDropsIt", {klar, fetchedXOnNine, secureFifth}, false, false},
+        DrawRow{"klarDropsIt", {klar, fetchedXOnNine, klar}, false, false},
+        DrawRow{"reopenedReportDropsIt", {klar, fetchedXOnNine, reopen}, false, false},
+        DrawRow{"noSystemNoPayout", {fetchedXOnNine}, false, false}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(Week, aDrawWithoutSystemChangesNothing)
+{
+    Week week;
+    fetchedXOnNine(week);
+    EXPECT_EQ(week, Week());
+}
+
+TEST(Week, payoutIsTheGradedRowsAtTheDrawsAmounts)
+{
+    // The start-up system against all 1s: 16 rows with 11 right and 64 with 10, so
+    // 16 x 100,00 + 64 x 10,00 = 2 240,00 kr for 80 rows.
+    Week week;
+    klar(week);
+    DrawResult allOnes = drawWithXOnNine();
+    allOnes.outcomes[8] = Sign::One;
+    week.setDrawResult(allOnes);
+    const auto won = week.payout();
+    ASSERT_TRUE(won);
+    EXPECT_EQ(won->drawNumber, 4973);
+    EXPECT_EQ(won->stakeRows, 80);
+    EXPECT_EQ(won->classes[2], (ClassPayout{16, 10000, 160000}));
+    EXPECT_EQ(won->classes[3], (ClassPayout{64, 1000, 64000}));
+    EXPECT_EQ(won->totalOre, 224000);
 }
 
 } // namespace

@@ -2,9 +2,9 @@
 // libFuzzer target for the operator's JSON: any bytes may come from the network or from a file
 // the player opens. Whatever is accepted must hold what the checks promise, and its payout must
 // stay in range for the largest week the system makes.
-#include "app/grading/OperatorJson.h"
-#include "core/grading/DrawResult.h"
+#include "app/operator/OperatorJson.h"
 #include "core/grading/Payout.h"
+#include "core/operator/DrawResult.h"
 
 #include <QByteArray>
 

@@ -30,7 +30,7 @@ result)
     # The JSON is read with Qt in the window layer: its reader is built in, Qt Core linked.
     read -r -a qt <<<"$(pkg-config --cflags --libs Qt6Core)"
     flags+=(-fPIC "${qt[@]}")
-    sources=("$source_dir/tests/fuzz/DrawResultFuzz.cpp" "$source_dir/src/app/grading/OperatorJson.cpp")
+    sources=("$source_dir/tests/fuzz/DrawResultFuzz.cpp" "$source_dir/src/app/operator/OperatorJson.cpp")
     seeds=("$source_dir"/tests/data/operator/*.json)
     max_len=20000
     ;;

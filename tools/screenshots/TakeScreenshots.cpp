@@ -2,6 +2,7 @@
 // Renders the program's own window offscreen in three moments of a week and saves them as PNG
 // pictures for the README: the entry state, the coupons shown and a graded week.
 // Usage: trivane_screenshots OUTPUT_DIR
+#include "app/widgets/FormNames.h"
 #include "app/window/MainWindow.h"
 
 #include <QAbstractButton>
@@ -44,10 +45,10 @@ int main(int argc, char* argv[])
     MainWindow window;
     window.show();
     const auto slider = [&window](int number) {
-        return window.findChild<QScrollBar*>(QStringLiteral("HScroll%1").arg(number));
+        return window.findChild<QScrollBar*>(FormNames::signSlider(number));
     };
-    const auto click = [&window](const char* name) {
-        window.findChild<QAbstractButton*>(QString::fromLatin1(name))->click();
+    const auto click = [&window](const QString& name) {
+        window.findChild<QAbstractButton*>(name)->click();
     };
 
     bool ok = save(window, output.filePath(QStringLiteral("entry.png")));
@@ -57,14 +58,14 @@ int main(int argc, char* argv[])
     for (int match = 1; match <= 13; ++match) {
         slider(match)->setValue(signs[match - 1]);
     }
-    click("Command2");
+    click(FormNames::klarButton());
     ok = save(window, output.filePath(QStringLiteral("coupons.png"))) && ok;
 
     const int results[13] = {0, 1, 2, 2, 0, 0, 1, 1, 2, 2, 1, 1, 0};
     for (int match = 1; match <= 13; ++match) {
-        slider(match + 13)->setValue(results[match - 1]);
+        window.findChild<QScrollBar*>(FormNames::resultSlider(match))->setValue(results[match - 1]);
     }
-    click("Command3");
+    click(FormNames::rattaButton());
     ok = save(window, output.filePath(QStringLiteral("graded.png"))) && ok;
     return ok ? 0 : 1;
 }

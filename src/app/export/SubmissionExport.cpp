@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/export/SubmissionExport.h"
 
-#include "app/window/Clock.h"
-#include "app/window/MessageBox.h"
+#include "app/platform/Clock.h"
+#include "app/widgets/MessageBox.h"
 #include "core/export/Submission.h"
 
 namespace SubmissionExport {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/grading/ResultRowColumn.h"
 
-#include "app/window/LayoutUnits.h"
+#include "app/widgets/FormNames.h"
+#include "app/widgets/LayoutUnits.h"
 
 #include <QLabel>
 #include <QScrollBar>
@@ -30,7 +31,7 @@ ResultRowColumn::ResultRowColumn(QWidget* form)
     for (int match = 1; match <= kMatchCount; ++match) {
         const auto i = static_cast<std::size_t>(match - 1);
 
-        auto* slider = LayoutUnits::newSlider(form, QStringLiteral("HScroll%1").arg(match + 13),
+        auto* slider = LayoutUnits::newSlider(form, FormNames::resultSlider(match),
                                               kResultSliderMinimum, kResultSliderMaximum,
                                               QStringLiteral("Resultat match %1").arg(match));
         LayoutUnits::place(slider, 1680, LayoutUnits::matchRowTop(match), 615, 255);
@@ -40,7 +41,7 @@ ResultRowColumn::ResultRowColumn(QWidget* form)
         m_sliders[i] = slider;
 
         auto* result = new QLabel(QStringLiteral("1"), form);
-        result->setObjectName(QStringLiteral("ra%1").arg(match));
+        result->setObjectName(FormNames::resultSign(match));
         result->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         result->setAccessibleDescription(QStringLiteral("Resultat match %1").arg(match));
         LayoutUnits::place(result, 2280, LayoutUnits::matchRowTop(match), 255, 255);
@@ -51,7 +52,7 @@ ResultRowColumn::ResultRowColumn(QWidget* form)
     for (std::size_t i = 0; i < kLegend.size(); ++i) {
         const LegendEntry& entry = kLegend[i];
         auto* label = new QLabel(QString::fromUtf8(entry.caption), form);
-        label->setObjectName(QStringLiteral("c%1").arg(entry.count));
+        label->setObjectName(FormNames::legend(entry.count));
         label->setAlignment(entry.count == 13 ? Qt::AlignHCenter | Qt::AlignTop
                                               : Qt::AlignLeft | Qt::AlignTop);
         label->setAccessibleDescription(QStringLiteral("Färgförklaring"));

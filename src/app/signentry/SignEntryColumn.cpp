@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/signentry/SignEntryColumn.h"
 
-#include "app/window/LayoutUnits.h"
-#include "app/window/PlainText.h"
+#include "app/widgets/FormNames.h"
+#include "app/widgets/LayoutUnits.h"
+#include "app/widgets/PlainText.h"
 #include "core/signentry/SignSlider.h"
 
 #include <QLabel>
@@ -17,7 +18,7 @@ SignEntryColumn::SignEntryColumn(QWidget* form)
     for (int match = 1; match <= kMatchCount; ++match) {
         const auto i = static_cast<std::size_t>(match - 1);
 
-        auto* slider = LayoutUnits::newSlider(form, QStringLiteral("HScroll%1").arg(match),
+        auto* slider = LayoutUnits::newSlider(form, FormNames::signSlider(match),
                                               kSignSliderMinimum, kSignSliderMaximum,
                                               QStringLiteral("Tecken match %1").arg(match));
         LayoutUnits::place(slider, 120, LayoutUnits::matchRowTop(match), 615, 255);
@@ -26,14 +27,14 @@ SignEntryColumn::SignEntryColumn(QWidget* form)
         m_sliders[i] = slider;
 
         auto* number = new QLabel(QString::number(match), form);
-        number->setObjectName(QStringLiteral("Label%1").arg(match + 2));
+        number->setObjectName(FormNames::matchNumber(match));
         number->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         number->setAccessibleDescription(QStringLiteral("Matchnummer %1").arg(match));
         LayoutUnits::place(number, 720, LayoutUnits::matchRowTop(match), 255, 255);
         m_numbers[i] = number;
 
         auto* code = new QLabel(form);
-        code->setObjectName(QStringLiteral("Label%1").arg(match + 15));
+        code->setObjectName(FormNames::signCode(match));
         code->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         code->setAccessibleDescription(QStringLiteral("Teckenkod match %1").arg(match));
         LayoutUnits::place(code, 1080, LayoutUnits::matchRowTop(match), 495, 255);

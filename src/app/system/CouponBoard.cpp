@@ -2,7 +2,8 @@
 #include "app/system/CouponBoard.h"
 
 #include "app/system/CouponCellDelegate.h"
-#include "app/window/LayoutUnits.h"
+#include "app/widgets/FormNames.h"
+#include "app/widgets/LayoutUnits.h"
 #include "core/system/GuaranteeTable.h"
 
 #include <QApplication>
@@ -44,12 +45,12 @@ CouponBoard::CouponBoard(QWidget* form)
     for (int coupon = 1; coupon <= kCouponCount; ++coupon) {
         const auto i = static_cast<std::size_t>(coupon - 1);
 
-        m_numbers[i] = columnLabel(form, QStringLiteral("Label%1").arg(coupon + 28), coupon, 2160);
+        m_numbers[i] = columnLabel(form, FormNames::couponNumber(coupon), coupon, 2160);
         m_numbers[i]->setText(QString::number(coupon));
         m_numbers[i]->setAccessibleDescription(QStringLiteral("Kupongnummer %1").arg(coupon));
 
         auto* list = new QListWidget(form);
-        list->setObjectName(QStringLiteral("List%1").arg(coupon));
+        list->setObjectName(FormNames::couponList(coupon));
         list->setAccessibleName(QStringLiteral("Kupong %1").arg(coupon));
         list->setFont(LayoutUnits::msSansSerif(9.75));
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -69,12 +70,12 @@ CouponBoard::CouponBoard(QWidget* form)
         list->hide();
         m_lists[i] = list;
 
-        m_counts[i] = columnLabel(form, QStringLiteral("vratt%1").arg(coupon), coupon, 5640);
+        m_counts[i] = columnLabel(form, FormNames::correctCount(coupon), coupon, 5640);
         m_counts[i]->setAccessibleDescription(QStringLiteral("Rätt kupong %1").arg(coupon));
     }
 
     m_guarantee = new QListWidget(form);
-    m_guarantee->setObjectName(QStringLiteral("garanti"));
+    m_guarantee->setObjectName(FormNames::guaranteeList());
     m_guarantee->setAccessibleName(QStringLiteral("Garantitabell"));
     m_guarantee->setFocusPolicy(Qt::NoFocus);
     m_guarantee->setSelectionMode(QAbstractItemView::NoSelection);
@@ -86,11 +87,30 @@ CouponBoard::CouponBoard(QWidget* form)
         m_guarantee->addItem(QString::fromStdString(item));
     }
     m_guarantee->hide();
+    hideCoupons();
+    hideCounts();
 }
 
-void CouponBoard::setGuaranteeListVisible(bool visible)
+void CouponBoard::show(const std::optional<CouponMatrix>& coupons,
+                       const std::optional<CorrectCounts>& counts)
 {
-    m_guarantee->setVisible(visible);
+    if (coupons != m_shownCoupons) {
+        if (coupons) {
+            showCoupons(*coupons);
+        } else {
+            hideCoupons();
+        }
+        m_guarantee->setVisible(coupons.has_value());
+        m_shownCoupons = coupons;
+    }
+    if (counts != m_shownCounts) {
+        if (counts) {
+            showCounts(*counts);
+        } else {
+            hideCounts();
+        }
+        m_shownCounts = counts;
+    }
 }
 
 void CouponBoard::hideCounts()
@@ -99,13 +119,15 @@ void CouponBoard::hideCounts()
         count->hide();
         count->clear();
     }
+    for (QListWidget* list : m_lists) {
+        LayoutUnits::setBackground(list, buttonFace());
+    }
 }
 
 void CouponBoard::hideCoupons()
 {
     for (QListWidget* list : m_lists) {
         list->clear();
-        LayoutUnits::setBackground(list, buttonFace());
     }
     for (QLabel* number : m_numbers) {
         number->hide();

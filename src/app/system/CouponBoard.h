@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include <array>
+#include <optional>
 
 class QLabel;
 class QListWidget;
@@ -19,17 +20,21 @@ class CouponBoard : public QObject {
 public:
     explicit CouponBoard(QWidget* form);
 
-    // The guarantee table never changes; the list is filled once and only shown or hidden.
-    void setGuaranteeListVisible(bool visible);
-    void hideCounts();
-    void hideCoupons();
-
-    // Fills the lists, each with its coupon's 13 cells in match order, and shows them numbered.
-    void showCoupons(const trivane::CouponMatrix& coupons);
-    // Shows each coupon's count under its list and colours the lists of 10 to 13 right.
-    void showCounts(const trivane::CorrectCounts& counts);
+    // Shows the system's coupons, each list with its coupon's 13 cells in match order, and the
+    // guarantee list; once graded, each coupon's count under its list and the colours of 10 to
+    // 13 right. Without a system the board is empty. What is on screen already is not drawn
+    // again, so showing the same week twice costs nothing.
+    void show(const std::optional<trivane::CouponMatrix>& coupons,
+              const std::optional<trivane::CorrectCounts>& counts);
 
 private:
+    void showCoupons(const trivane::CouponMatrix& coupons);
+    void hideCoupons();
+    void showCounts(const trivane::CorrectCounts& counts);
+    void hideCounts();
+
+    std::optional<trivane::CouponMatrix> m_shownCoupons;
+    std::optional<trivane::CorrectCounts> m_shownCounts;
     std::array<QLabel*, trivane::kCouponCount> m_numbers{};
     std::array<QListWidget*, trivane::kCouponCount> m_lists{};
     std::array<QLabel*, trivane::kCouponCount> m_counts{};

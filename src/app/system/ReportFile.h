@@ -3,7 +3,10 @@
 
 #include "app/files/FileSaver.h"
 #include "core/system/CouponGenerator.h"
+#include "core/system/ReportReader.h"
 #include "core/text/LocalDateTime.h"
+
+#include <optional>
 
 class Clock;
 
@@ -17,5 +20,14 @@ struct Outcome {
 // Writes the day's system report into the working directory. The clock names the file first
 // and is read again for line 1 once the file is open.
 Outcome write(const Clock& clock, const trivane::GeneratedSystem& system);
+
+struct Reading {
+    QString absolutePath;
+    std::optional<trivane::ReportWeek> week; // set when the file is a report of ours
+    QString reason;                          // why not, in Swedish
+};
+
+// Reads a file the player names as one of the program's reports; anything else is refused.
+Reading read(const QString& path);
 
 } // namespace ReportFile

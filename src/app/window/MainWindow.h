@@ -1,48 +1,47 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The Trivane window, and how a week's system flows through it:
+// The Trivane window, and how a week flows through it.
 //
-// The whole week is one value of the core, `trivane::Week`; the columns only show it:
+// The whole week is one value of the core, `trivane::Week`. Every handler changes the week
+// and ends in `render()`, which shows the week on the form (signs, result row, coupons,
+// grading, the match names of the draw), the status bar and the enabled menus; nothing the
+// window shows is kept anywhere but in the week, except the last file message.
 //
-//   sign sliders ──> Week::setSignCode (drops the system) ──> SignEntryColumn shows the codes
-//   "Klar" ──> Week::accept: validate the 13 codes, expand the U 9-0-80 template into 24 coupons
-//        │        ──> ReportFile: the dated report with the guarantee table, bytes from the core
-//        └──────> CouponBoard: 24 coupon lists and the guarantee list
-//   result sliders ──> Week::setResultSign ──> ResultRowColumn shows the result row
+//   sign sliders ──> Week::setSignCode (drops the system) ──> render
+//   "Klar" ──> Week::accept: validate the 13 codes, expand the U 9-0-80 template into 24
+//        coupons, and have ReportFile write the dated report (bytes from the core); the week
+//        takes the system only with its report's moment ──> render: CouponBoard shows the
+//        coupons and the guarantee list
+//   result sliders ──> Week::setResultSign (grades again once graded) ──> render
 //   "Rätta" ──> Week::grade: each coupon's correct count and the winning rows per prize class
-//        └──> CouponBoard: counts and colours; the rows-and-cost label
 //   export button ──> SubmissionExport: the operator's M and E upload files
-//   "Öppna rapport…", the command line or a drop ──> SmallFileReader ──> core: the report read
-//        back into its signs and moment ──> Week::restore, shown as after "Klar"
-//   "Hämta resultat…" ──> OperatorClient: the operator's JSON ──> OperatorJson ──> core: the
-//        draw checked ──> Week::setResultSign and grade, the payout in a box and the status bar
+//   "Öppna rapport…", the command line or a drop ──> ReportFile::read: SmallFileReader, then
+//        the core reads the report back into its signs and moment ──> Week::restore
+//   "Hämta resultat…" ──> ResultFetch: the draw of the week looked up, the result fetched by
+//        OperatorClient, read by OperatorJson and checked by the core ──> Week::setDrawResult:
+//        the result row set and graded ──> render, and the week's payout in a box
 //
-// The form keeps its fixed layout; the menu bar sits above it and the status bar, which says
-// where the last file went, below.
-//
-// The core decides what; the window decides when, shows it and writes the files.
+// The form (`Form`) keeps its fixed layout; the menu bar sits above it and the status bar,
+// which says where the last file went or what the week won, below. The core decides what;
+// the window decides when, shows it and writes the files.
 
-#include "app/window/Clock.h"
+#include "app/platform/Clock.h"
 #include "core/week/Week.h"
 
 #include <QMainWindow>
 
 #include <chrono>
-#include <functional>
 #include <memory>
 #include <optional>
 
-class CouponBoard;
+class ElidedLabel;
+class Form;
 class OperatorClient;
 class QAction;
 class QMenu;
-class ElidedLabel;
+struct ResultAnswer;
 struct SaveResult;
-class QLabel;
-class QPushButton;
-class ResultRowColumn;
-class SignEntryColumn;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -83,47 +82,25 @@ private slots:
 private:
     void buildMenus();
     void buildStatusBar();
-    void buildPermanentControls();
-    void buildButtons();
-    void chainTabOrder();
-    // Shows the whole week: signs, result row, and the system with its grading when there.
-    void showWeek();
-    void clearResultsView();
-    void showSystem();
-    void showGrading();
+    // Shows the week, the status bar and the menus that follow it.
+    void render();
     void reportSaveFailure(const SaveResult& result);
-    void setStatus(const QString& text);
-    void updateDrawMenu();
-    // A file the player picks in the desktop's file dialog (or Qt's own), from the working
-    // directory; nullopt when cancelled.
-    std::optional<QString> chooseFileToOpen(const QString& name, const QString& title,
-                                            const QString& filters);
-    // The week on screen changes: answers asked for before it are dropped, and what described
-    // the old week goes.
-    void weekChanged();
-    void dropPayoutStatus();
-    // Checks an answer for a draw (`askedDraw`; a file names its own) and, when it holds,
-    // sets the result row, grades and shows the payout. False when refused.
-    bool applyDrawAnswer(const QByteArray& json, std::optional<int> askedDraw);
-    void lookUpWeekDraw(QObject* context, const std::function<void(int)>& found);
+    // Sets the result of an accepted answer and shows what it won; a box for any other.
+    bool applyResultAnswer(const ResultAnswer& answer);
+    // Made on first use: the network stays out of start-up.
+    OperatorClient& operatorClient();
 
     std::unique_ptr<Clock> m_clock;
-    QWidget* m_form = nullptr;
+    Form* m_form = nullptr;
     ElidedLabel* m_status = nullptr;
-    SignEntryColumn* m_signEntry = nullptr;
-    ResultRowColumn* m_resultRow = nullptr;
-    CouponBoard* m_board = nullptr;
-    QPushButton* m_quitButton = nullptr;
-    QPushButton* m_klarButton = nullptr;
-    QPushButton* m_rattaButton = nullptr;
-    QPushButton* m_exportButton = nullptr;
-    QLabel* m_rowInfo = nullptr;
     QMenu* m_drawMenu = nullptr;
     QAction* m_fetchResultAction = nullptr;
     QAction* m_openResultFileAction = nullptr;
     OperatorClient* m_operator = nullptr;
+    std::chrono::milliseconds m_networkTimeout{20000};
 
     trivane::Week m_week;
-    quint64 m_weekVersion = 0;  // counts changes of the week on screen
-    bool m_payoutShown = false; // the status bar shows a payout of the result row on screen
+    // Where the last file went or which report was opened; nullopt while the status bar shows
+    // what the week's draw won.
+    std::optional<QString> m_fileMessage = QString();
 };

@@ -65,21 +65,8 @@ void countRows(const Coupon& coupon, const ResultRow& result, std::size_t match,
                WinningRows& rows)
 {
     if (match == coupon.size()) {
-        switch (right) {
-        case 13:
-            ++rows.thirteen;
-            break;
-        case 12:
-            ++rows.twelve;
-            break;
-        case 11:
-            ++rows.eleven;
-            break;
-        case 10:
-            ++rows.ten;
-            break;
-        default:
-            break;
+        if (const auto prize = prizeClassOf(right)) {
+            ++rows[*prize];
         }
         return;
     }
@@ -94,7 +81,7 @@ void countRows(const Coupon& coupon, const ResultRow& result, std::size_t match,
 
 WinningRows winningRows(const CouponMatrix& coupons, const ResultRow& result)
 {
-    WinningRows rows;
+    WinningRows rows{};
     for (const Coupon& coupon : coupons) {
         countRows(coupon, result, 0, 0, rows);
     }

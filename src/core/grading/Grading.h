@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/model/Coupon.h"
+#include "core/model/PrizeClasses.h"
 
 #include <array>
 #include <optional>
@@ -34,14 +35,8 @@ std::optional<Rgb> gradeColour(int correctCount);
 // The single rows of all coupons together.
 long long totalRowCount(const CouponMatrix& coupons);
 
-// How many of all the single rows have exactly 13, 12, 11 and 10 right: the prize classes.
-struct WinningRows {
-    long long thirteen = 0;
-    long long twelve = 0;
-    long long eleven = 0;
-    long long ten = 0;
-    bool operator==(const WinningRows&) const = default;
-};
+// How many of all the single rows fall in each prize class (13, 12, 11 and 10 right).
+using WinningRows = std::array<long long, kPrizeClassCount>;
 
 WinningRows winningRows(const CouponMatrix& coupons, const ResultRow& result);
 

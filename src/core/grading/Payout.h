@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/grading/DrawResult.h"
 #include "core/grading/Grading.h"
-#include "core/text/LocalDateTime.h"
+#include "core/operator/DrawResult.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <vector>
 
 namespace trivane {
 
@@ -40,18 +37,5 @@ std::string payoutStatusText(const Payout& payout);
 // The box: per class the rows, the amount per row and their product, then the total and the
 // stake.
 std::string payoutBoxText(const Payout& payout);
-
-// A draw and when it closes, in local time.
-struct DrawClose {
-    long long drawNumber = 0;
-    LocalDateTime close;
-};
-
-// The draw of a week made at `moment`: the first whose close is at or after it in the result
-// calendar (`calendar`, the month of the moment and the next), else the lowest-numbered draw of
-// the draw list (`draws`) that closes at or after it.
-std::optional<int> drawOfTheWeek(const LocalDateTime& moment,
-                                 const std::vector<DrawClose>& calendar,
-                                 const std::vector<DrawClose>& draws);
 
 } // namespace trivane

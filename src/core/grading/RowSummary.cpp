@@ -11,9 +11,11 @@ std::string rowsAndCostLine(long long rows)
 
 std::string winningRowsLine(const WinningRows& rows)
 {
-    return "Vinstrader   13 rätt: " + std::to_string(rows.thirteen) +
-           "   12 rätt: " + std::to_string(rows.twelve) +
-           "   11 rätt: " + std::to_string(rows.eleven) + "   10 rätt: " + std::to_string(rows.ten);
+    std::string line = "Vinstrader";
+    for (std::size_t i = 0; i < kPrizeClassCount; ++i) {
+        line += "   " + std::string(kPrizeClassNames[i]) + ": " + std::to_string(rows[i]);
+    }
+    return line;
 }
 
 } // namespace trivane

@@ -25,58 +25,76 @@ Week::Week()
     m_resultRow.fill(Sign::One);
 }
 
+std::optional<Payout> Week::payout() const
+{
+    if (!m_drawResult || !m_grading || !m_system) {
+        return std::nullopt;
+    }
+    return trivane::payout(*m_drawResult, m_grading->winningRows, totalRowCount(m_system->coupons));
+}
+
 void Week::setSignCode(int match, const SignCode& code)
 {
     m_signCodes[matchIndex(match)] = code;
-    withdraw();
+    dropSystem();
 }
 
 void Week::setResultSign(int match, Sign sign)
 {
-    m_resultRow[matchIndex(match)] = sign;
+    const std::size_t i = matchIndex(match);
+    m_resultRow[i] = sign;
+    if (m_drawResult && m_drawResult->outcomes[i] != sign) {
+        m_drawResult.reset();
+    }
     if (m_grading) {
         grade();
     }
 }
 
-Validation Week::accept()
+Validation Week::accept(const ReportWriter& write)
 {
-    withdraw();
+    dropSystem();
     const Validation validation = validateSignCodes(m_signCodes);
-    if (validation == Validation::Accepted) {
-        m_system = generateSystem(m_signCodes);
+    if (validation != Validation::Accepted) {
+        return validation;
+    }
+    GeneratedSystem system = generateSystem(m_signCodes);
+    if (const std::optional<LocalDateTime> moment = write(system)) {
+        m_system = std::move(system);
+        m_moment = *moment;
     }
     return validation;
 }
 
-void Week::recordReport(const LocalDateTime& moment)
-{
-    if (!m_system) {
-        throw std::logic_error("a report moment without a system");
-    }
-    m_moment = moment;
-}
-
-void Week::withdraw()
+void Week::dropSystem()
 {
     m_system.reset();
     m_moment.reset();
     m_grading.reset();
+    m_drawResult.reset();
+    m_matchNames.reset();
 }
 
 void Week::restore(const SignCodeRow& codes, const LocalDateTime& moment)
 {
-    m_signCodes = codes;
-    if (accept() != Validation::Accepted) {
+    if (validateSignCodes(codes) != Validation::Accepted) {
         throw std::invalid_argument("a report's signs that validation rejects");
     }
-    recordReport(moment);
+    m_signCodes = codes;
+    dropSystem();
+    m_system = generateSystem(m_signCodes);
+    m_moment = moment;
 }
 
-void Week::setResultRowAndGrade(const ResultRow& row)
+void Week::setDrawResult(const DrawResult& result)
 {
-    m_resultRow = row;
+    if (!m_system) {
+        return;
+    }
+    m_resultRow = result.outcomes;
     grade();
+    m_drawResult = result;
+    m_matchNames = result.descriptions;
 }
 
 void Week::grade()

@@ -2,11 +2,14 @@
 #pragma once
 
 #include "core/grading/Grading.h"
+#include "core/grading/Payout.h"
 #include "core/model/SignCode.h"
+#include "core/operator/DrawResult.h"
 #include "core/system/CouponGenerator.h"
 #include "core/system/Validation.h"
 #include "core/text/LocalDateTime.h"
 
+#include <functional>
 #include <optional>
 
 namespace trivane {
@@ -19,10 +22,15 @@ struct WeekGrading {
 };
 
 // One week of play as a plain value: the signs chosen, the result row, the system once "Klar"
-// has been accepted and its report written, and the grading once "Rätta" ran. Its operations
-// are the player's actions; the window only shows what it holds.
+// has written its report, the grading once "Rätta" ran, and the draw's result when the
+// operator gave it. Its operations are the player's actions; the window only shows what it
+// holds.
 class Week {
 public:
+    // Writes the report of a system just made; the moment its line 1 carries, or nullopt when
+    // the report could not be written.
+    using ReportWriter = std::function<std::optional<LocalDateTime>(const GeneratedSystem&)>;
+
     // The week the window opens with: the start-up signs, every result "1", no system.
     Week();
 
@@ -30,41 +38,53 @@ public:
     const ResultRow& resultRow() const { return m_resultRow; }
     // The coupons belong to the signs on screen whenever they are here.
     const std::optional<GeneratedSystem>& system() const { return m_system; }
-    // When the system's report was written: the date and time its line 1 carries.
+    // When the system's report was written: the date and time its line 1 carries. There is a
+    // moment exactly when there is a system.
     const std::optional<LocalDateTime>& moment() const { return m_moment; }
     const std::optional<WeekGrading>& grading() const { return m_grading; }
+    // The checked result of the draw the result row came from, while the row is still that.
+    const std::optional<DrawResult>& drawResult() const { return m_drawResult; }
+    // What the graded rows won in the draw's prize classes.
+    std::optional<Payout> payout() const;
+    // The names of this week's matches as the operator gave them; they name the matches
+    // whatever the result row says later, for as long as the system stands.
+    using MatchNames = std::array<std::string, kMatchCount>;
+    const std::optional<MatchNames>& matchNames() const { return m_matchNames; }
 
-    // A new sign for match 1..13; the system and its grading no longer hold.
+    // A new sign for match 1..13; the system and all that belonged to it no longer hold.
     void setSignCode(int match, const SignCode& code);
     // A new result for match 1..13. Once "Rätta" has graded the system, the grading follows
-    // the result row at once, so it never shows an old result beside a new one.
+    // the result row at once, so it never shows an old result beside a new one. A row that is
+    // no longer the draw's drops the draw's result.
     void setResultSign(int match, Sign sign);
 
-    // "Klar": drops the old system, validates the signs and, when they pass, generates the
-    // system. It holds once `recordReport` says when its report was written.
-    Validation accept();
-    // The report of the accepted system was written at `moment`; without it (a failed write)
-    // `withdraw` drops the system again.
-    void recordReport(const LocalDateTime& moment);
-    void withdraw();
+    // "Klar" in one step: drops the old system, validates the signs and, when they pass,
+    // generates the system and has `write` write its report. The week takes the system only
+    // with the moment of its written report; when the write fails it holds no system at all.
+    Validation accept(const ReportWriter& write);
 
     // A report opened again: its signs and their system, as after "Klar" at `moment`. The
-    // result row stays as it is; an earlier grading belonged to another week.
+    // result row stays as it is; an earlier grading or draw belonged to another week.
     void restore(const SignCodeRow& codes, const LocalDateTime& moment);
 
     // "Rätta": grades the system against the result row; nothing without a system.
     void grade();
-    // A whole result row at once, as the operator gives it, graded as by "Rätta".
-    void setResultRowAndGrade(const ResultRow& row);
+    // The operator's checked result: its outcomes become the result row, graded as by "Rätta";
+    // nothing without a system.
+    void setDrawResult(const DrawResult& result);
 
     bool operator==(const Week&) const = default;
 
 private:
+    void dropSystem();
+
     SignCodeRow m_signCodes;
     ResultRow m_resultRow{};
     std::optional<GeneratedSystem> m_system;
     std::optional<LocalDateTime> m_moment;
     std::optional<WeekGrading> m_grading;
+    std::optional<DrawResult> m_drawResult;
+    std::optional<MatchNames> m_matchNames;
 };
 
 } // namespace trivane

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/window/PlainText.h"
+#include "app/widgets/PlainText.h"
 
 #include <QTextDocument>
 

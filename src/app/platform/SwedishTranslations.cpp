@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/window/SwedishTranslations.h"
+#include "app/platform/SwedishTranslations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/grading/DrawResult.h"
-#include "core/grading/Payout.h"
+#include "core/operator/DrawOfTheWeek.h"
+#include "core/operator/DrawResult.h"
 
 #include <QByteArray>
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/model/Counts.h"
+#include "core/model/PrizeClasses.h"
 #include "core/model/Sign.h"
 
 #include <array>
@@ -46,8 +47,6 @@ struct PrizeClass {
     std::int64_t amountOre = 0; // per row
     bool operator==(const PrizeClass&) const = default;
 };
-
-constexpr int kPrizeClassCount = 4;
 
 struct DrawResult {
     int drawNumber = 0;

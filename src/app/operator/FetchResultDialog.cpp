@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/grading/FetchResultDialog.h"
+#include "app/operator/FetchResultDialog.h"
+
+#include "core/model/Limits.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -19,7 +21,8 @@ FetchResultDialog::FetchResultDialog(QWidget* parent)
     }
     m_number = new QLineEdit(this);
     m_number->setObjectName(QStringLiteral("drawNumber"));
-    m_number->setValidator(new QIntValidator(1, 999999, m_number));
+    m_number->setValidator(
+        new QIntValidator(1, static_cast<int>(trivane::kMaxDrawNumber), m_number));
     m_number->setAccessibleName(QStringLiteral("Omgång"));
     connect(m_number, &QLineEdit::textEdited, this, &FetchResultDialog::onNumberEdited);
 

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/grading/DrawResult.h"
+#include "core/operator/DrawResult.h"
+
+#include "core/model/Limits.h"
 
 #include <algorithm>
 
 namespace trivane {
 
 namespace {
-
-constexpr std::array<std::string_view, kPrizeClassCount> kClassNames = {"13 rätt", "12 rätt",
-                                                                        "11 rätt", "10 rätt"};
 
 bool isDigit(char c)
 {
@@ -112,7 +111,8 @@ DrawReading checkDrawResult(const RawDrawResult& raw, std::optional<int> askedDr
         return reading;
     };
     if (notSettled(raw)) {
-        if (!askedDraw && raw.drawNumber && *raw.drawNumber > 0 && *raw.drawNumber <= 999999) {
+        if (!askedDraw && raw.drawNumber && *raw.drawNumber > 0 &&
+            *raw.drawNumber <= kMaxDrawNumber) {
             reading.drawNumber = static_cast<int>(*raw.drawNumber);
         }
         return refuse(DrawRefusal::NotSettled);
@@ -120,7 +120,7 @@ DrawReading checkDrawResult(const RawDrawResult& raw, std::optional<int> askedDr
     if (raw.cancelled.value_or(false)) {
         return refuse(DrawRefusal::Cancelled);
     }
-    if (!raw.drawNumber || *raw.drawNumber <= 0 || *raw.drawNumber > 999999) {
+    if (!raw.drawNumber || *raw.drawNumber <= 0 || *raw.drawNumber > kMaxDrawNumber) {
         return refuse(DrawRefusal::NoDrawNumber);
     }
     const int number = static_cast<int>(*raw.drawNumber);
@@ -157,11 +157,12 @@ DrawReading checkDrawResult(const RawDrawResult& raw, std::optional<int> askedDr
     }
     std::array<bool, kPrizeClassCount> classSeen{};
     for (const RawPrizeClass& prize : *raw.distribution) {
-        if (!prize.winDiv || *prize.winDiv < 0 || *prize.winDiv >= kPrizeClassCount) {
+        if (!prize.winDiv || *prize.winDiv < 0 ||
+            *prize.winDiv >= static_cast<long long>(kPrizeClassCount)) {
             return refuse(DrawRefusal::BadClasses);
         }
         const auto i = static_cast<std::size_t>(*prize.winDiv);
-        if (classSeen[i] || prize.name != std::string(kClassNames[i])) {
+        if (classSeen[i] || prize.name != std::string(kPrizeClassNames[i])) {
             return refuse(DrawRefusal::BadClasses);
         }
         classSeen[i] = true;

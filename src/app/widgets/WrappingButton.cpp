@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/window/WrappingButton.h"
+#include "app/widgets/WrappingButton.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>

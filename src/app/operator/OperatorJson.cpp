@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/grading/OperatorJson.h"
+#include "app/operator/OperatorJson.h"
 
 #include <QDateTime>
 #include <QJsonArray>

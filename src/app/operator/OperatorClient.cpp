@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/grading/OperatorClient.h"
+#include "app/operator/OperatorClient.h"
+
+#include "app/messages/Reasons.h"
+#include "core/model/Limits.h"
 
 #include <QHostAddress>
 #include <QNetworkAccessManager>
@@ -11,7 +14,8 @@
 
 namespace {
 const QString kOperatorBase = QStringLiteral("https://api.spela.svenskaspel.se");
-}
+constexpr qint64 kMaxBytes = trivane::kOperatorAnswerLimit.bytes;
+} // namespace
 
 OperatorClient::OperatorClient(QObject* parent)
     : QObject(parent)
@@ -26,7 +30,7 @@ std::optional<QUrl> OperatorClient::baseUrl(const QString& setting, QString* rea
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() || (scheme != "https" && scheme != "http") ||
         url.hasQuery() || url.hasFragment() || !url.userInfo().isEmpty()) {
-        *reason = QStringLiteral("adressen i TRIVANE_API_URL är ingen giltig https-adress");
+        *reason = Reasons::invalidApiUrl();
         return std::nullopt;
     }
     if (scheme == "http") {
@@ -35,54 +39,11 @@ std::optional<QUrl> OperatorClient::baseUrl(const QString& setting, QString* rea
             url.host().compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0 ||
             (!address.isNull() && address.isLoopback());
         if (!loopback) {
-            *reason = QStringLiteral(
-                "adressen i TRIVANE_API_URL måste börja med https:// (http:// bara mot den "
-                "egna datorn)");
+            *reason = Reasons::insecureApiUrl();
             return std::nullopt;
         }
     }
     return url;
-}
-
-QString OperatorClient::failureReason(QNetworkReply::NetworkError error, int httpStatus,
-                                      bool timedOut)
-{
-    if (timedOut) {
-        return QStringLiteral("servern svarade inte i tid");
-    }
-    if (httpStatus >= 400) {
-        return QStringLiteral("servern svarade med HTTP-status %1").arg(httpStatus);
-    }
-    switch (error) {
-    case QNetworkReply::ConnectionRefusedError:
-        return QStringLiteral("servern tog inte emot anslutningen");
-    case QNetworkReply::RemoteHostClosedError:
-        return QStringLiteral("servern stängde anslutningen");
-    case QNetworkReply::HostNotFoundError:
-        return QStringLiteral("servern hittades inte");
-    case QNetworkReply::TimeoutError:
-        return QStringLiteral("servern svarade inte i tid");
-    case QNetworkReply::SslHandshakeFailedError:
-        return QStringLiteral("den säkra anslutningen (TLS) kunde inte upprättas: servern "
-                              "kunde inte styrkas");
-    case QNetworkReply::TemporaryNetworkFailureError:
-    case QNetworkReply::NetworkSessionFailedError:
-    case QNetworkReply::UnknownNetworkError:
-        return QStringLiteral("det finns ingen nätverksanslutning");
-    case QNetworkReply::ProxyConnectionRefusedError:
-    case QNetworkReply::ProxyConnectionClosedError:
-    case QNetworkReply::ProxyNotFoundError:
-    case QNetworkReply::ProxyTimeoutError:
-    case QNetworkReply::ProxyAuthenticationRequiredError:
-    case QNetworkReply::UnknownProxyError:
-        return QStringLiteral("proxyservern gick inte att nå");
-    case QNetworkReply::TooManyRedirectsError:
-    case QNetworkReply::InsecureRedirectError:
-        return QStringLiteral("servern skickade vidare till en annan adress");
-    default:
-        break;
-    }
-    return QStringLiteral("nätverksfel %1").arg(static_cast<int>(error));
 }
 
 void OperatorClient::get(const QString& path, QObject* context,
@@ -115,7 +76,7 @@ void OperatorClient::get(const QString& path, QObject* context,
     timer->start(m_timeout);
     // Too large an answer is cut off as it comes, not read whole first.
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-        if (received > kMaxAnswerBytes) {
+        if (received > kMaxBytes) {
             reply->setProperty("trivaneTooLarge", true);
             reply->abort();
         }
@@ -130,7 +91,7 @@ void OperatorClient::get(const QString& path, QObject* context,
     *answered = connect(reply, &QNetworkReply::finished, context, [reply, done] {
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (reply->property("trivaneTooLarge").toBool()) {
-            done(Answer{Answer::Kind::Failed, {}, QStringLiteral("svaret är större än 1 MiB")});
+            done(Answer{Answer::Kind::Failed, {}, Reasons::answerTooLarge()});
             return;
         }
         if (status == 404) {
@@ -140,13 +101,13 @@ void OperatorClient::get(const QString& path, QObject* context,
         if (reply->error() != QNetworkReply::NoError || status != 200) {
             done(Answer{Answer::Kind::Failed,
                         {},
-                        failureReason(reply->error(), status,
-                                      reply->property("trivaneTimedOut").toBool())});
+                        Reasons::networkFailure(reply->error(), status,
+                                                reply->property("trivaneTimedOut").toBool())});
             return;
         }
-        const QByteArray body = reply->read(kMaxAnswerBytes + 1);
-        if (body.size() > kMaxAnswerBytes) {
-            done(Answer{Answer::Kind::Failed, {}, QStringLiteral("svaret är större än 1 MiB")});
+        const QByteArray body = reply->read(kMaxBytes + 1);
+        if (body.size() > kMaxBytes) {
+            done(Answer{Answer::Kind::Failed, {}, Reasons::answerTooLarge()});
             return;
         }
         done(Answer{Answer::Kind::Body, body, {}});

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/window/LayoutUnits.h"
+#include "app/widgets/LayoutUnits.h"
 
-#include "app/window/FocusFrameScrollBar.h"
+#include "app/widgets/FocusFrameScrollBar.h"
 
 #include <QPalette>
 #include <QScrollBar>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/window/Clock.h"
+#include "app/platform/Clock.h"
 
 #include <QDateTime>
 

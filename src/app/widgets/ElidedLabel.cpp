@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/window/ElidedLabel.h"
+#include "app/widgets/ElidedLabel.h"
 
-#include "app/window/PlainText.h"
+#include "app/widgets/PlainText.h"
 
 #include <QPainter>
 

@@ -20,13 +20,12 @@ class OperatorClient : public QObject {
 
 public:
     struct Answer {
+        // An answer with a body, the server's 404, or no answer at all.
         enum class Kind { Body, NotFound, Failed };
         Kind kind = Kind::Failed;
         QByteArray body;
         QString reason; // for Failed, in Swedish
     };
-
-    static constexpr qint64 kMaxAnswerBytes = 1024 * 1024;
 
     explicit OperatorClient(QObject* parent = nullptr);
     ~OperatorClient() override;
@@ -41,9 +40,6 @@ public:
     // loopback address: anything else could be read or changed on the way. nullopt, with the
     // reason, when refused.
     static std::optional<QUrl> baseUrl(const QString& setting, QString* reason);
-
-    // The Swedish reason for a failed request.
-    static QString failureReason(QNetworkReply::NetworkError error, int httpStatus, bool timedOut);
 
 private:
     QNetworkAccessManager* m_manager = nullptr;

@@ -1,9 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/window/MessageBox.h"
+#include "app/widgets/MessageBox.h"
 
 #include <QMessageBox>
 
 namespace MessageBox {
+
+namespace {
+std::function<void(QMessageBox&)>& testAnswer()
+{
+    static std::function<void(QMessageBox&)> answer;
+    return answer;
+}
+} // namespace
 
 void show(QWidget* parent, const QString& text)
 {
@@ -15,7 +23,16 @@ void show(QWidget* parent, const QString& text)
     if (parent != nullptr) {
         box.setFont(parent->window()->font());
     }
+    if (testAnswer()) {
+        testAnswer()(box);
+        return;
+    }
     box.exec();
+}
+
+void setTestAnswer(std::function<void(QMessageBox& box)> answer)
+{
+    testAnswer() = std::move(answer);
 }
 
 } // namespace MessageBox

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/window/FocusFrameScrollBar.h"
+#include "app/widgets/FocusFrameScrollBar.h"
 
 #include <QPainter>
 

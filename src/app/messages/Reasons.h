@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "app/files/SmallFileReader.h"
+#include "core/model/Limits.h"
+#include "core/operator/DrawResult.h"
+#include "core/system/ReportReader.h"
+
+#include <QNetworkReply>
+#include <QString>
+
+#include <optional>
+
+// Every reason the program gives the player for what did not happen, and the boxes that carry
+// them, in Swedish. One table: each text is written here and nowhere else.
+namespace Reasons {
+
+// Why a file the player named is not read at all.
+QString fileRefusal(const SmallFileReader::Result& read, const trivane::ByteLimit& limit);
+// Why a file is not a report the program wrote.
+QString reportRefusal(const trivane::ReportReading& reading);
+// Why the operator's answer for `asked` (a file names its own draw: nullopt) does not hold.
+QString drawRefusal(trivane::DrawRefusal refusal, const trivane::RawDrawResult& raw,
+                    std::optional<int> asked);
+// Why a request to the operator failed.
+QString networkFailure(QNetworkReply::NetworkError error, int httpStatus, bool timedOut);
+QString answerTooLarge();
+QString notJson();
+// Why TRIVANE_API_URL is not used.
+QString invalidApiUrl();
+QString insecureApiUrl();
+
+// The boxes.
+QString notOpened(const QString& path, const QString& reason);
+QString notSaved(const QString& fileName, const QString& reason);
+QString notRemoved(const QString& fileName, const QString& reason);
+QString resultNotFetched(const QString& reason);
+// A draw whose result is not settled yet; 0 when the answer named no draw.
+QString notSettled(int draw);
+
+} // namespace Reasons

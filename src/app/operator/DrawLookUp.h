@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/text/LocalDateTime.h"
+
+#include <functional>
+
+class OperatorClient;
+class QObject;
+
+namespace DrawLookUp {
+
+// Finds the draw of a week made at `moment`: asks the operator's result calendar for the
+// moment's month and the next, and the draw list, and once all three have answered, whatever
+// they said, calls `found` with the draw they name, if any. Nothing is heard once `context`
+// is gone.
+void run(OperatorClient& client, const trivane::LocalDateTime& moment, QObject* context,
+         const std::function<void(int)>& found);
+
+} // namespace DrawLookUp

@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/operator/ResultFetch.h"
+
+#include "app/files/SmallFileReader.h"
+#include "app/messages/Reasons.h"
+#include "app/operator/DrawLookUp.h"
+#include "app/operator/FetchResultDialog.h"
+#include "app/operator/OperatorJson.h"
+#include "core/model/Limits.h"
+
+#include <QFileInfo>
+#include <QProgressDialog>
+
+using namespace trivane;
+
+namespace {
+
+ResultAnswer refused(const QString& reason)
+{
+    return ResultAnswer{ResultAnswer::Kind::Refused, std::nullopt,
+                        Reasons::resultNotFetched(reason)};
+}
+
+ResultAnswer notSettled(int draw)
+{
+    return ResultAnswer{ResultAnswer::Kind::NotSettled, std::nullopt, Reasons::notSettled(draw)};
+}
+
+} // namespace
+
+ResultFetch::ResultFetch(QWidget* parent, OperatorClient& client)
+    : m_parent(parent)
+    , m_client(client)
+{}
+
+std::optional<ResultAnswer> ResultFetch::run(const LocalDateTime& weekMoment)
+{
+    FetchResultDialog dialog(m_parent);
+    DrawLookUp::run(m_client, weekMoment, &dialog,
+                    [&dialog](int draw) { dialog.suggestDraw(draw); });
+    if (dialog.exec() != QDialog::Accepted || !dialog.drawNumber()) {
+        return std::nullopt;
+    }
+    const int draw = *dialog.drawNumber();
+    const auto answer = fetch(draw);
+    if (!answer) {
+        return std::nullopt;
+    }
+    return classify(*answer, draw);
+}
+
+std::optional<OperatorClient::Answer> ResultFetch::fetch(int draw)
+{
+    QProgressDialog progress(QStringLiteral("Hämtar resultat…"), QStringLiteral("Avbryt"), 0, 0,
+                             m_parent);
+    progress.setObjectName(QStringLiteral("fetchProgress"));
+    progress.setWindowTitle(QStringLiteral("Trivane"));
+    if (m_parent != nullptr) {
+        progress.setFont(m_parent->window()->font());
+    }
+    progress.setMinimumDuration(0);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    std::optional<OperatorClient::Answer> answer;
+    // Gone with the block: after "Avbryt" the request is abandoned.
+    QObject request;
+    m_client.get(QStringLiteral("/draw/1/stryktipset/draws/%1/result").arg(draw), &request,
+                 [&answer, &progress](const OperatorClient::Answer& a) {
+                     answer = a;
+                     progress.accept();
+                 });
+    progress.exec();
+    return answer;
+}
+
+ResultAnswer ResultFetch::classify(const OperatorClient::Answer& answer, int askedDraw)
+{
+    switch (answer.kind) {
+    case OperatorClient::Answer::Kind::NotFound:
+        return notSettled(askedDraw);
+    case OperatorClient::Answer::Kind::Failed:
+        return refused(answer.reason);
+    case OperatorClient::Answer::Kind::Body:
+        break;
+    }
+    return classify(answer.body, askedDraw);
+}
+
+ResultAnswer ResultFetch::classify(const QByteArray& json, std::optional<int> askedDraw)
+{
+    const auto raw = OperatorJson::readDrawResult(json);
+    if (!raw) {
+        return refused(Reasons::notJson());
+    }
+    const DrawReading reading = checkDrawResult(*raw, askedDraw);
+    if (reading.refusal == DrawRefusal::NotSettled) {
+        return notSettled(reading.drawNumber);
+    }
+    if (!reading.result) {
+        return refused(Reasons::drawRefusal(reading.refusal, *raw, askedDraw));
+    }
+    return ResultAnswer{ResultAnswer::Kind::Accepted, reading.result, {}};
+}
+
+ResultAnswer ResultFetch::readFile(const QString& path)
+{
+    const SmallFileReader::Result read =
+        SmallFileReader::read(QFileInfo(path).absoluteFilePath(), kOperatorAnswerLimit.bytes);
+    if (!read.bytes) {
+        return refused(Reasons::fileRefusal(read, kOperatorAnswerLimit));
+    }
+    return classify(*read.bytes, std::nullopt);
+}

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "app/operator/OperatorClient.h"
+#include "core/operator/DrawResult.h"
+#include "core/text/LocalDateTime.h"
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+// What a draw's result, from the operator or from a file, turned out to be.
+struct ResultAnswer {
+    enum class Kind { Accepted, NotSettled, Refused };
+    Kind kind = Kind::Refused;
+    std::optional<trivane::DrawResult> result; // when accepted
+    QString message;                           // the box for a result not settled or refused
+};
+
+// Fetches a draw's result as the player asks for it: the draw-number dialog, prefilled with
+// the draw of the week, then the request behind a modal "Hämtar resultat…" with "Avbryt".
+class ResultFetch {
+public:
+    ResultFetch(QWidget* parent, OperatorClient& client);
+
+    // The answer for the draw the player chose; nullopt when the player cancelled.
+    std::optional<ResultAnswer> run(const trivane::LocalDateTime& weekMoment);
+
+    // Whether an answer is a settled result is decided here alone, for the network and files.
+    static ResultAnswer classify(const OperatorClient::Answer& answer, int askedDraw);
+    // `askedDraw` nullopt: a file, which names its own draw.
+    static ResultAnswer classify(const QByteArray& json, std::optional<int> askedDraw);
+    // A result saved from the operator, read from a file.
+    static ResultAnswer readFile(const QString& path);
+
+private:
+    std::optional<OperatorClient::Answer> fetch(int draw);
+
+    QWidget* m_parent = nullptr;
+    OperatorClient& m_client;
+};

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace FileDialog {
+
+// A file the player picks to open, in the desktop's file dialog (or Qt's own), starting in the
+// working directory; nullopt when cancelled. `name` is the dialog's object name.
+std::optional<QString> chooseFileToOpen(QWidget* parent, const QString& name, const QString& title,
+                                        const QString& filters);
+
+// For tests: the next dialog is not shown and answers `path` (nullopt: cancelled) at once.
+void setNextFileName(const std::optional<QString>& path);
+
+} // namespace FileDialog
