@@ -3,6 +3,7 @@
 #include "WindowTestSupport.h"
 
 #include "app/CommandLine.h"
+#include "app/widgets/FileDialog.h"
 #include "core/signentry/SignSlider.h"
 
 #include <QAbstractButton>
@@ -74,6 +75,7 @@ private slots:
     void refusedFileChangesNothing_data();
     void refusedFileChangesNothing();
     void droppedFileOpens();
+    void menuOpensTheChosenReport();
     void fileOnTheCommandLineOpensOnceShown_data();
     void fileOnTheCommandLineOpensOnceShown();
     void aboutBoxNamesVersionAndLicence();
@@ -317,6 +319,26 @@ void FileWindowTest::droppedFileOpens()
     enterTwo.setAccepted(false);
     QApplication::sendEvent(f.window(), &enterTwo);
     QVERIFY(!enterTwo.isAccepted());
+}
+
+void FileWindowTest::menuOpensTheChosenReport()
+{
+    WindowFixture f;
+    const QString path = writeFile(f, QStringLiteral("Trivane-261219.txt"),
+                                   testData(QStringLiteral("reports/mixed.txt")));
+    // Cancelled: nothing changes.
+    FileDialog::setNextFileName(std::nullopt);
+    QTest::keyClick(f.window(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(f.signCodeLabel(2)->text(), QStringLiteral("S1  "));
+    QVERIFY(!f.couponList(1)->isVisible());
+    QCOMPARE(f.statusText(), QString());
+
+    // "Arkiv → Öppna rapport…" by its shortcut, as the player does.
+    FileDialog::setNextFileName(path);
+    QTest::keyClick(f.window(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(f.signCodeLabel(2)->text(), QStringLiteral("U X "));
+    QVERIFY(f.couponList(1)->isVisible());
+    QCOMPARE(f.statusText(), QStringLiteral("Öppnad: ") + path);
 }
 
 void FileWindowTest::fileOnTheCommandLineOpensOnceShown_data()

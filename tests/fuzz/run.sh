@@ -14,8 +14,8 @@ if ! command -v clang++ >/dev/null; then
     echo "SKIP: clang++ is not installed"
     exit 77
 fi
-core_sources=$(sed -n 's|^    \([a-z]*/[A-Za-z0-9]*\.cpp\)$|'"$source_dir"'/src/core/\1|p' \
-    "$source_dir/src/core/CMakeLists.txt")
+# The core's sources as the build lists them.
+mapfile -t core_sources <"$build_dir/trivane-core-sources.txt"
 flags=(-std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all
     -I"$source_dir/src")
 corpus="$build_dir/fuzz/$target-corpus"
@@ -39,8 +39,7 @@ result)
     exit 2
     ;;
 esac
-# shellcheck disable=SC2086
-clang++ "${sources[@]}" $core_sources "${flags[@]}" -o "$build_dir/fuzz/$target-fuzz"
+clang++ "${sources[@]}" "${core_sources[@]}" "${flags[@]}" -o "$build_dir/fuzz/$target-fuzz"
 cp "${seeds[@]}" "$corpus/"
 "$build_dir/fuzz/$target-fuzz" -max_total_time="$seconds" -max_len="$max_len" \
     -print_final_stats=1 "$corpus"
