@@ -49,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ProbabilityCase{"roundsTheDecimalUp", 0.21496, "21,5" NBSP "%"},
                       ProbabilityCase{"wholePercent", 0.9, "90,0" NBSP "%"},
                       ProbabilityCase{"certain", 1.0, "100,0" NBSP "%"},
-                      ProbabilityCase{"impossible", 0.0, "0,0" NBSP "%"}),
+                      ProbabilityCase{"impossible", 0.0, "0,0" NBSP "%"},
+                      ProbabilityCase{"tooSmallToCount", 1e-20, "0,0" NBSP "%"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(DrawTexts, headOfDraw4970)

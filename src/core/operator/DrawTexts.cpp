@@ -35,10 +35,15 @@ std::string twoDigits(int value)
 
 std::string probabilityText(double probability)
 {
-    if (probability > 0 && probability < 0.01) {
-        return "1 på " + groupedNumber(std::llround(1.0 / probability));
+    if (!(probability > 0)) {
+        return percentText(0);
     }
-    return percentText(std::max(probability, 0.0));
+    const double oneIn = std::round(1.0 / probability);
+    // Past 10^18 "1 på N" tells the player nothing more, and N would no longer fit.
+    if (probability < 0.01 && oneIn < 1e18) {
+        return "1 på " + groupedNumber(static_cast<std::int64_t>(oneIn));
+    }
+    return percentText(std::min(probability, 1.0));
 }
 
 std::string drawNumberText(const Draw& draw)
