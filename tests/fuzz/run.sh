@@ -4,6 +4,7 @@
 # bounded time (TRIVANE_FUZZ_SECONDS, 20 by default) from real inputs:
 #   run.sh BUILD_DIR report    the report reader, seeded with tests/data/reports
 #   run.sh BUILD_DIR result    the operator's JSON, seeded with tests/data/operator
+#   run.sh BUILD_DIR draw      a week's draw in the operator's JSON, seeded with its answers
 # Skips (77) where clang is missing.
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
@@ -33,6 +34,13 @@ result)
     sources=("$source_dir/tests/fuzz/DrawResultFuzz.cpp" "$source_dir/src/app/operator/OperatorJson.cpp")
     seeds=("$source_dir"/tests/data/operator/*.json)
     max_len=20000
+    ;;
+draw)
+    read -r -a qt <<<"$(pkg-config --cflags --libs Qt6Core)"
+    flags+=(-fPIC "${qt[@]}")
+    sources=("$source_dir/tests/fuzz/DrawFuzz.cpp" "$source_dir/src/app/operator/DrawJson.cpp")
+    seeds=("$source_dir"/tests/data/operator/draw*.json)
+    max_len=40000
     ;;
 *)
     echo "unknown fuzz target $target"
