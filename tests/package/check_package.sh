@@ -29,7 +29,8 @@ done
 contents=$(dpkg-deb -c "$deb")
 for path in ./usr/bin/trivane ./usr/share/applications/se.trivane.Trivane.desktop \
     ./usr/share/metainfo/se.trivane.Trivane.metainfo.xml \
-    ./usr/share/icons/hicolor/scalable/apps/se.trivane.Trivane.svg; do
+    ./usr/share/icons/hicolor/scalable/apps/se.trivane.Trivane.svg \
+    ./usr/share/mime/packages/se.trivane.Trivane.xml ./usr/share/man/sv/man1/trivane.1.gz; do
     grep -q " $path\$" <<<"$contents" || fail "the package lacks $path"
 done
 if grep -qE 'Test|bench|screenshots' <<<"$contents"; then
@@ -110,14 +111,36 @@ share="$root/usr/share"
 # GLib would add a missing %f itself; other launchers do not.
 grep -qx 'Exec=trivane %f' "$share/applications/se.trivane.Trivane.desktop" ||
     fail "the desktop entry does not hand the file to the program with %f"
-# The desktop offers it for text files, and "Open with" hands it the file through %f.
+# The report has a file type of its own, and the desktop offers Trivane for it and, by default,
+# for no other text file.
 update-desktop-database "$share/applications"
-# gio lists only entries whose program is on PATH.
-offered=$(PATH="$root/usr/bin:$PATH" XDG_DATA_DIRS="$share:/usr/share" gio mime text/plain)
-grep -q '^	se.trivane.Trivane.desktop$' <<<"$offered" ||
-    fail "the desktop does not offer Trivane for text/plain: $offered"
+update-mime-database "$share/mime"
+# Only the extracted package and the system count: no user's own associations. gio lists only
+# entries whose program is on PATH.
+mkdir "$work/home"
+desktop() {
+    HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" XDG_CONFIG_HOME="$work/home/.config" \
+        XDG_CONFIG_DIRS="$work/home/etc" PATH="$root/usr/bin:$PATH" XDG_DATA_DIRS="$share:/usr/share" \
+        "$@"
+}
 cp "$here/../data/reports/mixed.txt" "$work/run/Trivane-261219.txt"
-PATH="$root/usr/bin:$PATH" XDG_DATA_DIRS="$share:/usr/share" dbus-run-session -- \
-    /usr/bin/python3 "$here/open_with.py" "$share/applications/se.trivane.Trivane.desktop" \
-    "$work/run/Trivane-261219.txt" "$work" || fail "\"Open with\" did not open the report"
-echo "PASS: the package passes lintian, declares its dependencies, holds the program, its manual page, copyright and desktop files, its program starts and opens a report from \"Open with\""
+printf 'Köp mjölk\r\n' >"$work/run/notes.txt"
+type_of() {
+    desktop gio info -a standard::content-type "$1" | sed -n 's/^ *standard::content-type: //p'
+}
+[ "$(type_of "$work/run/Trivane-261219.txt")" = application/x-trivane-report ] ||
+    fail "a saved report is of type $(type_of "$work/run/Trivane-261219.txt")"
+offered=$(desktop gio mime application/x-trivane-report)
+grep -q '^	se.trivane.Trivane.desktop$' <<<"$offered" ||
+    fail "the desktop does not offer Trivane for its reports: $offered"
+grep -q "^Default application for .*application/x-trivane-report.*: se.trivane.Trivane.desktop$" \
+    <<<"$offered" || fail "Trivane does not open its reports by default: $offered"
+notes=$(type_of "$work/run/notes.txt")
+[ "$notes" = text/plain ] || fail "notes.txt is of type $notes"
+offered=$(desktop gio mime text/plain)
+if grep -q 'se.trivane.Trivane.desktop' <<<"$offered"; then
+    fail "the desktop offers Trivane for every text file: $offered"
+fi
+desktop dbus-run-session -- /usr/bin/python3 "$here/open_with.py" "$work/run/Trivane-261219.txt" \
+    "$work" || fail "opening the report from the desktop did not show it"
+echo "PASS: the package passes lintian, declares its dependencies, holds the program, its manual pages, copyright and desktop files, its program starts, and its reports are of their own file type and open from the desktop"
