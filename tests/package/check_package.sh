@@ -60,23 +60,40 @@ grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/se.trivane.Tri
 grep -q '<project_license>GPL-3.0-or-later</project_license>' \
     "$root/usr/share/metainfo/se.trivane.Trivane.metainfo.xml" || fail "the metainfo lacks the licence"
 
-# The manual page renders without a warning.
+# Each manual page, the English and the Swedish, renders without a warning, names the files the
+# program writes and lists the addresses it asks the operator for.
+check_page() {
+    local page="$1" name="$2" stamp="$3"
+    [ -f "$page" ] || fail "no manual page $page"
+    # Each output is read whole before grep -q looks at it: with pipefail, a grep that stops
+    # early breaks the writer's pipe and fails the check.
+    local name_line lint warnings rendered address item
+    name_line=$(lexgrog "$page")
+    grep -qF "$name" <<<"$name_line" || fail "lexgrog finds no NAME line in $page: $name_line"
+    zcat "$page" >"$work/page.1"
+    lint=$(mandoc -T lint -W warning "$work/page.1" 2>&1) || [ -z "$lint" ] || fail "mandoc: $lint"
+    [ -z "$lint" ] || fail "mandoc: $lint"
+    warnings=$(MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -l "$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "man -l warns on $page: $warnings"
+    rendered=$(MANWIDTH=80 LC_ALL=C.UTF-8 man -l "$page" 2>/dev/null)
+    grep -qF "Trivane-SvSpE$stamp.txt" <<<"$rendered" ||
+        fail "$page does not name the files it writes"
+    for address in '/draw/1/stryktipset/draws/N/result' \
+        '/draw/1/results/datepicker/\?product=stryktipset&year=[^&]+&month=M' \
+        '/draw/1/stryktipset/draws' '/draw/1/stryktipset/draws/N'; do
+        grep -qxE " {7}$address" <<<"$rendered" || fail "$page does not list $address"
+    done
+    for item in 'Hämta matcher... (Ctrl+M)' 'Öppna omgångsfil...' 'Matcherna' 'Zooma in' \
+        'Zooma ut' 'Normal storlek' 'Öppna senaste' 'Handbok (F1)'; do
+        grep -qF "$item" <<<"$(tr -s ' \n' ' ' <<<"$rendered")" || fail "$page does not mention $item"
+    done
+    grep -qE '^\.TH TRIVANE 1 [0-9]{4}-[0-9]{2}-[0-9]{2} ' "$work/page.1" ||
+        fail "the date of $page is not YYYY-MM-DD"
+}
 page="$root/usr/share/man/man1/trivane.1.gz"
-[ -f "$page" ] || fail "no manual page"
-# Each output is read whole before grep -q looks at it: with pipefail, a grep that stops early
-# breaks the writer's pipe and fails the check.
-name_line=$(lexgrog "$page")
-grep -q 'trivane - play the U 9-0-80' <<<"$name_line" || fail "lexgrog finds no NAME line"
-zcat "$page" >"$work/trivane.1"
-lint=$(mandoc -T lint -W warning "$work/trivane.1" 2>&1) || [ -z "$lint" ] || fail "mandoc: $lint"
-[ -z "$lint" ] || fail "mandoc: $lint"
-warnings=$(MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -l "$page" 2>&1 >/dev/null)
-[ -z "$warnings" ] || fail "man -l warns: $warnings"
-rendered=$(MANWIDTH=80 LC_ALL=C.UTF-8 man -l "$page" 2>/dev/null)
-grep -q 'Trivane-SvSpEYYMMDD.txt' <<<"$rendered" ||
-    fail "the manual page does not name the files it writes"
-grep -qE '^\.TH TRIVANE 1 [0-9]{4}-[0-9]{2}-[0-9]{2} ' "$work/trivane.1" ||
-    fail "the manual page's date is not YYYY-MM-DD"
+sv_page="$root/usr/share/man/sv/man1/trivane.1.gz"
+check_page "$page" 'trivane - play the U 9-0-80' YYMMDD
+check_page "$sv_page" 'trivane - spela det reducerade systemet U 9-0-80' ÅÅMMDD
 
 # The machine-readable copyright, pointing at the system's copy of the licence.
 copyright="$root/usr/share/doc/trivane/copyright"
@@ -88,7 +105,7 @@ changelog=$(zcat "$root/usr/share/doc/trivane/changelog.gz")
 grep -q "^trivane ($version) " <<<"${changelog%%$'\n'*}" ||
     fail "the changelog does not start with $version"
 # gzip -n: no name and no time stamp in any compressed file.
-for gz in "$root/usr/share/doc/trivane/changelog.gz" "$page"; do
+for gz in "$root/usr/share/doc/trivane/changelog.gz" "$page" "$sv_page"; do
     [ "$(od -An -tx1 -j3 -N5 "$gz" | tr -d ' ')" = "0000000000" ] || fail "$gz keeps a name or time"
 done
 
