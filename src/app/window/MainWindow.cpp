@@ -464,6 +464,8 @@ QString refusalReason(const SmallFileReader::Result& read, const QString& limit)
 QString refusalReason(const ReportReading& reading)
 {
     switch (reading.refusal) {
+    case ReportRefusal::Empty:
+        return QStringLiteral("filen är tom");
     case ReportRefusal::NotWindows1252CrLf:
         return QStringLiteral("det är ingen Windows-1252-text med CR LF");
     case ReportRefusal::WrongLineCount:
