@@ -8,6 +8,7 @@
 #include "app/grading/OperatorClient.h"
 #include "app/grading/OperatorJson.h"
 #include "app/grading/ResultRowColumn.h"
+#include "app/help/HandbookWindow.h"
 #include "app/signentry/SignEntryColumn.h"
 #include "app/system/CouponBoard.h"
 #include "app/system/ReportFile.h"
@@ -144,6 +145,10 @@ void MainWindow::buildMenus()
     connect(m_openResultFileAction, &QAction::triggered, this, &MainWindow::onOpenResultFileChosen);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Hjälp"));
+    QAction* handbook = help->addAction(QStringLiteral("&Handbok"));
+    handbook->setObjectName(QStringLiteral("handbookAction"));
+    handbook->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(handbook, &QAction::triggered, this, [this] { HandbookWindow::showFor(this); });
     QAction* about = help->addAction(QStringLiteral("&Om Trivane"));
     about->setObjectName(QStringLiteral("aboutAction"));
     connect(about, &QAction::triggered, this, &MainWindow::onAboutChosen);
