@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The two setup commands: `make run` builds and starts Trivane, `make test` builds and runs
-# every test. Both install the Debian packages they need first.
+# The two setup commands: `make run` builds the program alone and starts it, `make test` builds
+# everything and runs every test. Both install the Debian packages they need first. JOBS sets
+# the number of build jobs (default: one per processor), e.g. `make run JOBS=4`.
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
@@ -17,7 +18,9 @@ configure: deps
 build: configure
 	cmake --build $(BUILD_DIR) -j$(JOBS)
 
-run: build
+# Only what the program needs: no tests, fuzz targets or benchmarks.
+run: configure
+	cmake --build $(BUILD_DIR) -j$(JOBS) --target trivane
 	@tools/run.sh $(BUILD_DIR)/src/app/trivane
 
 test: build

@@ -246,6 +246,8 @@ void FileWindowTest::refusedFileChangesNothing_data()
                               << "filen är större än 64 KiB";
     QTest::newRow("missing") << "missing"
                              << "No such file or directory";
+    QTest::newRow("empty") << "empty"
+                           << "filen är tom";
     QTest::newRow("lfLineEnds") << "lf"
                                 << "det är ingen Windows-1252-text med CR LF";
     QTest::newRow("lineMissing") << "short"
@@ -273,6 +275,8 @@ void FileWindowTest::refusedFileChangesNothing()
         QCOMPARE(mkfifo(path.toLocal8Bit().constData(), 0600), 0);
     } else if (kind == "tooLarge") {
         writeFile(f, QStringLiteral("candidate"), QByteArray(64 * 1024 + 1, ' '));
+    } else if (kind == "empty") {
+        writeFile(f, QStringLiteral("candidate"), QByteArray());
     } else if (kind == "lf") {
         writeFile(f, QStringLiteral("candidate"), bytes.replace("\r\n", "\n"));
     } else if (kind == "short") {

@@ -246,7 +246,7 @@ void OperatorWindowTest::fetchSetsTheResultGradesAndShowsThePayout()
                                         "11 rätt: 16 rader × 49,00 kr = 784,00 kr\n"
                                         "10 rätt: 64 rader × 16,00 kr = 1\u00A0024,00 kr\n\n"
                                         "Vinst: 1\u00A0808,00 kr\n"
-                                        "Insats: 80 kr (80 rader)")});
+                                        "Insats: 80,00 kr (80 rader)")});
     QCOMPARE(catcher.seen().front().title, QStringLiteral("Trivane"));
     QCOMPARE(f.statusText(), QStringLiteral("Omgång 4973: 1\u00A0808 kr i vinst"));
     QCOMPARE(f.matchNumberLabel(1)->accessibleDescription(),

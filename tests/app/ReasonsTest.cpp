@@ -73,6 +73,8 @@ void ReasonsTest::reasonsInSwedish_data()
         << "åtkomst nekas";
 
     // A file that is not a report.
+    QTest::newRow("report: empty")
+        << Reasons::reportRefusal(reportRefused(ReportRefusal::Empty, 0, 0)) << "filen är tom";
     QTest::newRow("report: not Windows-1252")
         << Reasons::reportRefusal(reportRefused(ReportRefusal::NotWindows1252CrLf, 0, 0))
         << "det är ingen Windows-1252-text med CR LF";

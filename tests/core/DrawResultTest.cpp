@@ -185,8 +185,51 @@ TEST(Payout, multipliesRowsByAmountsPerClass)
                                 "10 rätt: 30 rader × 16,00 kr = 480,00 kr\n\n"
                                 "Vinst: 62\xC2\xA0"
                                 "444,00 kr\n"
-                                "Insats: 80 kr (80 rader)");
+                                "Insats: 80,00 kr (80 rader)");
 }
+
+// Four fully hedged secure matches: 81 times the 80 rows, and a stake of four digits.
+TEST(Payout, boxWritesTheStakeAsAnAmount)
+{
+    const DrawResult result = *checkDrawResult(draw4973(), 4973).result;
+    const std::string box = payoutBoxText(payout(result, WinningRows{}, 6480));
+    EXPECT_EQ(box.substr(box.rfind('\n') + 1), "Insats: 6\xC2\xA0"
+                                               "480,00 kr (6\xC2\xA0"
+                                               "480 rader)");
+}
+
+struct AmountCase {
+    const char* name;
+    std::int64_t ore;
+    const char* text;
+};
+
+void PrintTo(const AmountCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class KronorAndOre : public ::testing::TestWithParam<AmountCase> {};
+
+TEST_P(KronorAndOre, groupsKronorAndKeepsTwoOreDigits)
+{
+    EXPECT_EQ(kronorAndOre(GetParam().ore), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Amounts, KronorAndOre,
+                         ::testing::Values(AmountCase{"nothing", 0, "0,00"},
+                                           AmountCase{"fiveOre", 5, "0,05"},
+                                           AmountCase{"tenOre", 10, "0,10"},
+                                           AmountCase{"oneKrona", 100, "1,00"},
+                                           AmountCase{"threeDigits", 73600, "736,00"},
+                                           AmountCase{"fourDigits", 102400,
+                                                      "1\xC2\xA0"
+                                                      "024,00"},
+                                           AmountCase{"sevenDigits", 123456789,
+                                                      "1\xC2\xA0"
+                                                      "234\xC2\xA0"
+                                                      "567,89"}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Payout, wholeKronorRoundDownAndGroup)
 {

@@ -106,7 +106,8 @@ std::vector<RefusalRow> refusals()
     }
     const std::string line1 = "Skapande datum 03-11-2016 kl: 14:05:09";
     return {
-        {"empty", "", ReportRefusal::NotWindows1252CrLf, 0},
+        {"empty", "", ReportRefusal::Empty, 0},
+        {"onlyALineEnd", "\r\n", ReportRefusal::WrongLineCount, 0},
         {"lfLineEnds", lfOnly, ReportRefusal::NotWindows1252CrLf, 0},
         {"noFinalLineEnd", good.substr(0, good.size() - 2), ReportRefusal::NotWindows1252CrLf, 0},
         {"loneCarriageReturn", replaced(good, "Trivane\r\n", "Trivane\r \r\n"),

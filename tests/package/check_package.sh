@@ -29,7 +29,8 @@ done
 contents=$(dpkg-deb -c "$deb")
 for path in ./usr/bin/trivane ./usr/share/applications/se.trivane.Trivane.desktop \
     ./usr/share/metainfo/se.trivane.Trivane.metainfo.xml \
-    ./usr/share/icons/hicolor/scalable/apps/se.trivane.Trivane.svg; do
+    ./usr/share/icons/hicolor/scalable/apps/se.trivane.Trivane.svg \
+    ./usr/share/mime/packages/se.trivane.Trivane.xml ./usr/share/man/sv/man1/trivane.1.gz; do
     grep -q " $path\$" <<<"$contents" || fail "the package lacks $path"
 done
 if grep -qE 'Test|bench|screenshots' <<<"$contents"; then
@@ -59,23 +60,40 @@ grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/se.trivane.Tri
 grep -q '<project_license>GPL-3.0-or-later</project_license>' \
     "$root/usr/share/metainfo/se.trivane.Trivane.metainfo.xml" || fail "the metainfo lacks the licence"
 
-# The manual page renders without a warning.
+# Each manual page, the English and the Swedish, renders without a warning, names the files the
+# program writes and lists the addresses it asks the operator for.
+check_page() {
+    local page="$1" name="$2" stamp="$3"
+    [ -f "$page" ] || fail "no manual page $page"
+    # Each output is read whole before grep -q looks at it: with pipefail, a grep that stops
+    # early breaks the writer's pipe and fails the check.
+    local name_line lint warnings rendered address item
+    name_line=$(lexgrog "$page")
+    grep -qF "$name" <<<"$name_line" || fail "lexgrog finds no NAME line in $page: $name_line"
+    zcat "$page" >"$work/page.1"
+    lint=$(mandoc -T lint -W warning "$work/page.1" 2>&1) || [ -z "$lint" ] || fail "mandoc: $lint"
+    [ -z "$lint" ] || fail "mandoc: $lint"
+    warnings=$(MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -l "$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "man -l warns on $page: $warnings"
+    rendered=$(MANWIDTH=80 LC_ALL=C.UTF-8 man -l "$page" 2>/dev/null)
+    grep -qF "Trivane-SvSpE$stamp.txt" <<<"$rendered" ||
+        fail "$page does not name the files it writes"
+    for address in '/draw/1/stryktipset/draws/N/result' \
+        '/draw/1/results/datepicker/\?product=stryktipset&year=[^&]+&month=M' \
+        '/draw/1/stryktipset/draws' '/draw/1/stryktipset/draws/N'; do
+        grep -qxE " {7}$address" <<<"$rendered" || fail "$page does not list $address"
+    done
+    for item in 'Hämta matcher... (Ctrl+M)' 'Öppna omgångsfil...' 'Matcherna' 'Zooma in' \
+        'Zooma ut' 'Normal storlek' 'Öppna senaste' 'Handbok (F1)'; do
+        grep -qF "$item" <<<"$(tr -s ' \n' ' ' <<<"$rendered")" || fail "$page does not mention $item"
+    done
+    grep -qE '^\.TH TRIVANE 1 [0-9]{4}-[0-9]{2}-[0-9]{2} ' "$work/page.1" ||
+        fail "the date of $page is not YYYY-MM-DD"
+}
 page="$root/usr/share/man/man1/trivane.1.gz"
-[ -f "$page" ] || fail "no manual page"
-# Each output is read whole before grep -q looks at it: with pipefail, a grep that stops early
-# breaks the writer's pipe and fails the check.
-name_line=$(lexgrog "$page")
-grep -q 'trivane - play the U 9-0-80' <<<"$name_line" || fail "lexgrog finds no NAME line"
-zcat "$page" >"$work/trivane.1"
-lint=$(mandoc -T lint -W warning "$work/trivane.1" 2>&1) || [ -z "$lint" ] || fail "mandoc: $lint"
-[ -z "$lint" ] || fail "mandoc: $lint"
-warnings=$(MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -l "$page" 2>&1 >/dev/null)
-[ -z "$warnings" ] || fail "man -l warns: $warnings"
-rendered=$(MANWIDTH=80 LC_ALL=C.UTF-8 man -l "$page" 2>/dev/null)
-grep -q 'Trivane-SvSpEYYMMDD.txt' <<<"$rendered" ||
-    fail "the manual page does not name the files it writes"
-grep -qE '^\.TH TRIVANE 1 [0-9]{4}-[0-9]{2}-[0-9]{2} ' "$work/trivane.1" ||
-    fail "the manual page's date is not YYYY-MM-DD"
+sv_page="$root/usr/share/man/sv/man1/trivane.1.gz"
+check_page "$page" 'trivane - play the U 9-0-80' YYMMDD
+check_page "$sv_page" 'trivane - spela det reducerade systemet U 9-0-80' ÅÅMMDD
 
 # The machine-readable copyright, pointing at the system's copy of the licence.
 copyright="$root/usr/share/doc/trivane/copyright"
@@ -87,7 +105,7 @@ changelog=$(zcat "$root/usr/share/doc/trivane/changelog.gz")
 grep -q "^trivane ($version) " <<<"${changelog%%$'\n'*}" ||
     fail "the changelog does not start with $version"
 # gzip -n: no name and no time stamp in any compressed file.
-for gz in "$root/usr/share/doc/trivane/changelog.gz" "$page"; do
+for gz in "$root/usr/share/doc/trivane/changelog.gz" "$page" "$sv_page"; do
     [ "$(od -An -tx1 -j3 -N5 "$gz" | tr -d ' ')" = "0000000000" ] || fail "$gz keeps a name or time"
 done
 
@@ -110,14 +128,36 @@ share="$root/usr/share"
 # GLib would add a missing %f itself; other launchers do not.
 grep -qx 'Exec=trivane %f' "$share/applications/se.trivane.Trivane.desktop" ||
     fail "the desktop entry does not hand the file to the program with %f"
-# The desktop offers it for text files, and "Open with" hands it the file through %f.
+# The report has a file type of its own, and the desktop offers Trivane for it and, by default,
+# for no other text file.
 update-desktop-database "$share/applications"
-# gio lists only entries whose program is on PATH.
-offered=$(PATH="$root/usr/bin:$PATH" XDG_DATA_DIRS="$share:/usr/share" gio mime text/plain)
-grep -q '^	se.trivane.Trivane.desktop$' <<<"$offered" ||
-    fail "the desktop does not offer Trivane for text/plain: $offered"
+update-mime-database "$share/mime"
+# Only the extracted package and the system count: no user's own associations. gio lists only
+# entries whose program is on PATH.
+mkdir "$work/home"
+desktop() {
+    HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" XDG_CONFIG_HOME="$work/home/.config" \
+        XDG_CONFIG_DIRS="$work/home/etc" PATH="$root/usr/bin:$PATH" XDG_DATA_DIRS="$share:/usr/share" \
+        "$@"
+}
 cp "$here/../data/reports/mixed.txt" "$work/run/Trivane-261219.txt"
-PATH="$root/usr/bin:$PATH" XDG_DATA_DIRS="$share:/usr/share" dbus-run-session -- \
-    /usr/bin/python3 "$here/open_with.py" "$share/applications/se.trivane.Trivane.desktop" \
-    "$work/run/Trivane-261219.txt" "$work" || fail "\"Open with\" did not open the report"
-echo "PASS: the package passes lintian, declares its dependencies, holds the program, its manual page, copyright and desktop files, its program starts and opens a report from \"Open with\""
+printf 'Köp mjölk\r\n' >"$work/run/notes.txt"
+type_of() {
+    desktop gio info -a standard::content-type "$1" | sed -n 's/^ *standard::content-type: //p'
+}
+[ "$(type_of "$work/run/Trivane-261219.txt")" = application/x-trivane-report ] ||
+    fail "a saved report is of type $(type_of "$work/run/Trivane-261219.txt")"
+offered=$(desktop gio mime application/x-trivane-report)
+grep -q '^	se.trivane.Trivane.desktop$' <<<"$offered" ||
+    fail "the desktop does not offer Trivane for its reports: $offered"
+grep -q "^Default application for .*application/x-trivane-report.*: se.trivane.Trivane.desktop$" \
+    <<<"$offered" || fail "Trivane does not open its reports by default: $offered"
+notes=$(type_of "$work/run/notes.txt")
+[ "$notes" = text/plain ] || fail "notes.txt is of type $notes"
+offered=$(desktop gio mime text/plain)
+if grep -q 'se.trivane.Trivane.desktop' <<<"$offered"; then
+    fail "the desktop offers Trivane for every text file: $offered"
+fi
+desktop dbus-run-session -- /usr/bin/python3 "$here/open_with.py" "$work/run/Trivane-261219.txt" \
+    "$work" || fail "opening the report from the desktop did not show it"
+echo "PASS: the package passes lintian, declares its dependencies, holds the program, its manual pages, copyright and desktop files, its program starts, and its reports are of their own file type and open from the desktop"

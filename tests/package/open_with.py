@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Opens a saved report the way a file manager's "Open with" does: `gio launch` on the
-installed desktop entry, which runs its Exec line with the file for %f. Then reads the window
-over the desktop accessibility bus: the status bar must say the report was opened, and the
-week's coupons must show. Run inside a D-Bus session on a virtual X display."""
+"""Opens a saved report the way a file manager does on a double click: `gio open`, which finds
+the report's file type, the application the desktop gives for it and runs its Exec line with
+the file for %f. Then reads the window over the desktop accessibility bus: the status bar must
+say the report was opened, and the week's coupons must show. Run inside a D-Bus session on a
+virtual X display."""
 import os
 import subprocess
 import sys
@@ -11,10 +12,10 @@ import time
 
 import pyatspi
 
-desktop_entry, report, work = sys.argv[1], sys.argv[2], sys.argv[3]
+report, work = sys.argv[1], sys.argv[2]
 log = open(os.path.join(work, "open_with.log"), "w")
 env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-launcher = subprocess.Popen(["gio", "launch", desktop_entry, report], cwd=work, env=env,
+launcher = subprocess.Popen(["gio", "open", report], cwd=work, env=env,
                             stdout=log, stderr=log)
 
 
@@ -69,4 +70,4 @@ if not showing(pyatspi.ROLE_LIST, "Kupong 1"):
 for app in pyatspi.Registry.getDesktop(0):
     if app is not None and app.name == "Trivane":
         os.kill(app.get_process_id(), 15)
-print("PASS: \"Open with\" through the desktop entry opened " + report)
+print("PASS: gio open, through the report's file type and the desktop entry, opened " + report)

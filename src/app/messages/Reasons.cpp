@@ -30,6 +30,8 @@ QString fileRefusal(const SmallFileReader::Result& read, const ByteLimit& limit)
 QString reportRefusal(const ReportReading& reading)
 {
     switch (reading.refusal) {
+    case ReportRefusal::Empty:
+        return QStringLiteral("filen är tom");
     case ReportRefusal::NotWindows1252CrLf:
         return QStringLiteral("det är ingen Windows-1252-text med CR LF");
     case ReportRefusal::WrongLineCount:

@@ -4,6 +4,7 @@
 #include "app/export/SubmissionExport.h"
 #include "app/files/FileSaver.h"
 #include "app/grading/ResultRowColumn.h"
+#include "app/help/HandbookWindow.h"
 #include "app/messages/Reasons.h"
 #include "app/operator/OperatorClient.h"
 #include "app/operator/ResultFetch.h"
@@ -108,6 +109,10 @@ void MainWindow::buildMenus()
     connect(m_openResultFileAction, &QAction::triggered, this, &MainWindow::onOpenResultFileChosen);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Hjälp"));
+    QAction* handbook = help->addAction(QStringLiteral("&Handbok"));
+    handbook->setObjectName(QStringLiteral("handbookAction"));
+    handbook->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(handbook, &QAction::triggered, this, [this] { HandbookWindow::showFor(this); });
     QAction* about = help->addAction(QStringLiteral("&Om Trivane"));
     about->setObjectName(QStringLiteral("aboutAction"));
     connect(about, &QAction::triggered, this, &MainWindow::onAboutChosen);

@@ -55,8 +55,8 @@ std::string payoutBoxText(const Payout& payout)
                 kronorAndOre(c.amountOre) + " kr = " + kronorAndOre(c.productOre) + " kr\n";
     }
     text += "\nVinst: " + kronorAndOre(payout.totalOre) + " kr\n";
-    text +=
-        "Insats: " + groupedNumber(payout.stakeRows) + " kr (" + rowsText(payout.stakeRows) + ")";
+    text += "Insats: " + kronorAndOre(payout.stakeRows * 100) + " kr (" +
+            rowsText(payout.stakeRows) + ")";
     return text;
 }
 

@@ -35,7 +35,7 @@ std::string kronorAndOre(std::int64_t ore);
 // "Omgång 4973: 61 474 kr i vinst"
 std::string payoutStatusText(const Payout& payout);
 // The box: per class the rows, the amount per row and their product, then the total and the
-// stake.
+// stake, every amount in kronor and öre.
 std::string payoutBoxText(const Payout& payout);
 
 } // namespace trivane

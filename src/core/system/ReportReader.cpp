@@ -188,6 +188,10 @@ int firstDifference(const std::vector<std::string>& lines, const std::vector<std
 ReportReading readSystemReport(std::string_view bytes)
 {
     ReportReading reading;
+    if (bytes.empty()) {
+        reading.refusal = ReportRefusal::Empty;
+        return reading;
+    }
     const auto text = decodeWindows1252(bytes);
     if (!text || !hasOnlyCrLfLineEnds(bytes)) {
         reading.refusal = ReportRefusal::NotWindows1252CrLf;

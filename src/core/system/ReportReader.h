@@ -13,6 +13,7 @@ inline constexpr int kReportLineCount = 71;
 
 // Why a file is not a report this program wrote.
 enum class ReportRefusal {
+    Empty,              // no bytes at all
     NotWindows1252CrLf, // a NUL, an undefined byte, or a line end other than CR LF
     WrongLineCount,
     LineDiffers, // `line` is the first that differs from what the system gives
