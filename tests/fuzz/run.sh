@@ -31,14 +31,16 @@ result)
     # The JSON is read with Qt in the window layer: its reader is built in, Qt Core linked.
     read -r -a qt <<<"$(pkg-config --cflags --libs Qt6Core)"
     flags+=(-fPIC "${qt[@]}")
-    sources=("$source_dir/tests/fuzz/DrawResultFuzz.cpp" "$source_dir/src/app/operator/OperatorJson.cpp")
+    sources=("$source_dir/tests/fuzz/DrawResultFuzz.cpp" "$source_dir/src/app/operator/OperatorJson.cpp"
+        "$source_dir/src/app/operator/JsonValues.cpp")
     seeds=("$source_dir"/tests/data/operator/*.json)
     max_len=20000
     ;;
 draw)
     read -r -a qt <<<"$(pkg-config --cflags --libs Qt6Core)"
     flags+=(-fPIC "${qt[@]}")
-    sources=("$source_dir/tests/fuzz/DrawFuzz.cpp" "$source_dir/src/app/operator/DrawJson.cpp")
+    sources=("$source_dir/tests/fuzz/DrawFuzz.cpp" "$source_dir/src/app/operator/DrawJson.cpp"
+        "$source_dir/src/app/operator/JsonValues.cpp")
     seeds=("$source_dir"/tests/data/operator/draw*.json)
     max_len=40000
     ;;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/operator/DrawJson.h"
 
+#include "app/operator/JsonValues.h"
+
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -10,31 +12,12 @@
 #include <cmath>
 
 using namespace trivane;
+using JsonValues::integer;
+using JsonValues::text;
 
 namespace DrawJson {
 
 namespace {
-
-// A JSON number that is a whole number within range.
-std::optional<long long> integer(const QJsonValue& value)
-{
-    if (!value.isDouble()) {
-        return std::nullopt;
-    }
-    const double number = value.toDouble();
-    if (!std::isfinite(number) || std::trunc(number) != number || std::fabs(number) > 1e15) {
-        return std::nullopt;
-    }
-    return static_cast<long long>(number);
-}
-
-std::optional<std::string> text(const QJsonValue& value)
-{
-    if (!value.isString()) {
-        return std::nullopt;
-    }
-    return value.toString().toStdString();
-}
 
 // A {one, x, two} object; null or absent is none.
 std::optional<RawSignTexts> signTexts(const QJsonValue& value)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/operator/OperatorJson.h"
 
+#include "app/operator/JsonValues.h"
+
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -10,6 +12,8 @@
 #include <cmath>
 
 using namespace trivane;
+using JsonValues::integer;
+using JsonValues::text;
 
 namespace OperatorJson {
 
@@ -23,27 +27,6 @@ std::optional<QJsonObject> object(const QByteArray& json)
         return std::nullopt;
     }
     return document.object();
-}
-
-// A JSON number that is a whole number within range.
-std::optional<long long> integer(const QJsonValue& value)
-{
-    if (!value.isDouble()) {
-        return std::nullopt;
-    }
-    const double number = value.toDouble();
-    if (!std::isfinite(number) || std::trunc(number) != number || std::fabs(number) > 1e15) {
-        return std::nullopt;
-    }
-    return static_cast<long long>(number);
-}
-
-std::optional<std::string> text(const QJsonValue& value)
-{
-    if (!value.isString()) {
-        return std::nullopt;
-    }
-    return value.toString().toStdString();
 }
 
 std::optional<LocalDateTime> localTime(const QJsonValue& value)
