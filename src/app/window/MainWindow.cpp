@@ -363,6 +363,8 @@ void MainWindow::onKlarClicked()
     const ReportFile::Outcome report = ReportFile::write(*m_clock, *m_week.system());
     if (!report.file.saved) {
         m_week.withdraw();
+        // The menu followed the accepted week a moment ago; with no coupons it is off again.
+        updateDrawMenu();
         setStatus(QString());
         reportSaveFailure(report.file);
         return;
