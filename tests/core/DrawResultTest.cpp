@@ -102,6 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
                 DrawRefusal::BadEvents},
         RawCase{"matchFourteen", [](RawDrawResult& r) { event(12)(r).eventNumber = 14; },
                 DrawRefusal::BadEvents},
+        RawCase{"matchZero", [](RawDrawResult& r) { event(0)(r).eventNumber = 0; },
+                DrawRefusal::BadEvents},
+        RawCase{"matchNumberMissing", [](RawDrawResult& r) { event(7)(r).eventNumber.reset(); },
+                DrawRefusal::BadEvents},
         RawCase{"outcomeLowerCaseX", [](RawDrawResult& r) { event(5)(r).outcome = "x"; },
                 DrawRefusal::BadOutcome},
         RawCase{"outcomeNumber",
@@ -111,6 +115,10 @@ INSTANTIATE_TEST_SUITE_P(
                 DrawRefusal::BadClasses},
         RawCase{"classTwice", [](RawDrawResult& r) { (*r.distribution)[3].winDiv = 2; },
                 DrawRefusal::BadClasses},
+        RawCase{"classFour", [](RawDrawResult& r) { (*r.distribution)[3].winDiv = 4; },
+                DrawRefusal::BadClasses},
+        RawCase{"classMinusOne", [](RawDrawResult& r) { (*r.distribution)[0].winDiv = -1; },
+                DrawRefusal::BadClasses},
         RawCase{"nameDisagrees", [](RawDrawResult& r) { (*r.distribution)[1].name = "11 rätt"; },
                 DrawRefusal::BadClasses},
         RawCase{"amountWithDot", [](RawDrawResult& r) { (*r.distribution)[0].amount = "59266.00"; },
@@ -119,6 +127,61 @@ INSTANTIATE_TEST_SUITE_P(
                 DrawRefusal::BadAmount},
         RawCase{"winnersNegative", [](RawDrawResult& r) { (*r.distribution)[2].winners = -1; },
                 DrawRefusal::BadAmount}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+// Answers that hold although they look unusual, and the classes read from them.
+struct AcceptedCase {
+    const char* name;
+    std::function<void(RawDrawResult&)> change;
+    std::array<PrizeClass, kPrizeClassCount> classes;
+};
+
+void PrintTo(const AcceptedCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class DrawAccepted : public ::testing::TestWithParam<AcceptedCase> {};
+
+TEST_P(DrawAccepted, readTheClassesAsPaid)
+{
+    RawDrawResult raw = draw4973();
+    GetParam().change(raw);
+    const DrawReading reading = checkDrawResult(raw, 4973);
+    ASSERT_TRUE(reading.result) << static_cast<int>(reading.refusal);
+    EXPECT_EQ(reading.refusal, DrawRefusal::None);
+    EXPECT_EQ(reading.result->classes, GetParam().classes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, DrawAccepted,
+    ::testing::Values(AcceptedCase{"asGiven",
+                                   [](RawDrawResult&) {},
+                                   {{{77, 5926600}, {2323, 73600}, {27557, 4900}, {177671, 1600}}}},
+                      // A week in which nobody got 13 right is settled all the same.
+                      AcceptedCase{"nobodyWithThirteen",
+                                   [](RawDrawResult& r) {
+                                       (*r.distribution)[0].winners = 0;
+                                       (*r.distribution)[0].amount = "0,00";
+                                   },
+                                   {{{0, 0}, {2323, 73600}, {27557, 4900}, {177671, 1600}}}},
+                      AcceptedCase{"nobodyWithThirteenOrTwelve",
+                                   [](RawDrawResult& r) {
+                                       for (const std::size_t i : {0U, 1U}) {
+                                           (*r.distribution)[i].winners = 0;
+                                           (*r.distribution)[i].amount = "0,00";
+                                       }
+                                   },
+                                   {{{0, 0}, {0, 0}, {27557, 4900}, {177671, 1600}}}},
+                      AcceptedCase{"noCancelledField",
+                                   [](RawDrawResult& r) { r.cancelled.reset(); },
+                                   {{{77, 5926600}, {2323, 73600}, {27557, 4900}, {177671, 1600}}}},
+                      AcceptedCase{
+                          "classesInAnotherOrder",
+                          [](RawDrawResult& r) {
+                              std::swap((*r.distribution)[0], (*r.distribution)[3]);
+                          },
+                          {{{77, 5926600}, {2323, 73600}, {27557, 4900}, {177671, 1600}}}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 struct KronorCase {
@@ -161,7 +224,15 @@ INSTANTIATE_TEST_SUITE_P(
         KronorCase{"longFirstGroup", "1234 567,00", std::nullopt},
         KronorCase{"twoSeparators", "1  234,00", std::nullopt},
         KronorCase{"minus", "-1,00", std::nullopt}, KronorCase{"tab", "1\t234,00", std::nullopt},
-        KronorCase{"trailing", "1,00 ", std::nullopt}),
+        KronorCase{"trailing", "1,00 ", std::nullopt},
+        KronorCase{"letterAsFirstOreDigit", "736,x0", std::nullopt},
+        KronorCase{"letterAsSecondOreDigit", "736,0x", std::nullopt},
+        KronorCase{"twelveDigits", "123456789012,34", 12345678901234},
+        KronorCase{"thirteenDigits", "1234567890123,00", std::nullopt},
+        KronorCase{"twelveDigitsGrouped", "123 456 789 012,00", 12345678901200},
+        KronorCase{"thirteenDigitsGrouped", "1 234 567 890 123,00", std::nullopt},
+        KronorCase{"shortInnerGroup", "1 23 456,00", std::nullopt},
+        KronorCase{"longInnerGroup", "1 2345 678,00", std::nullopt}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // Rows chosen by hand: 1 with 13 right, 3 with 12, 10 with 11 and 30 with 10, at draw 4973's
@@ -186,6 +257,39 @@ TEST(Payout, multipliesRowsByAmountsPerClass)
                                 "444,00 kr\n"
                                 "Insats: 80 kr (80 rader)");
 }
+
+struct OreCase {
+    const char* name;
+    std::int64_t ore;
+    const char* text;
+};
+
+void PrintTo(const OreCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class KronorAndOre : public ::testing::TestWithParam<OreCase> {};
+
+TEST_P(KronorAndOre, writeTwoOreDigits)
+{
+    EXPECT_EQ(kronorAndOre(GetParam().ore), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Amounts, KronorAndOre,
+                         ::testing::Values(OreCase{"nothing", 0, "0,00"},
+                                           OreCase{"fiveOre", 5, "0,05"},
+                                           OreCase{"oreBelowTen", 4905, "49,05"},
+                                           OreCase{"tensOfOre", 4950, "49,50"},
+                                           OreCase{"wholeKronor", 4900, "49,00"},
+                                           OreCase{"grouped", 5926699,
+                                                   "59\xC2\xA0"
+                                                   "266,99"},
+                                           OreCase{"million", 100000001,
+                                                   "1\xC2\xA0"
+                                                   "000\xC2\xA0"
+                                                   "000,01"}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Payout, wholeKronorRoundDownAndGroup)
 {
