@@ -7,7 +7,6 @@
 
 #include "app/grading/FetchResultDialog.h"
 #include "app/grading/OperatorClient.h"
-#include "core/signentry/SignSlider.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -56,12 +55,8 @@ QByteArray edited(QByteArray json, const QList<QPair<QByteArray, QByteArray>>& c
 // 1 to 8 have 10: 16 x 49 + 64 x 16 = 1 808 kr.
 void playTheRightWeek(const WindowFixture& f)
 {
-    const QStringList codes = {"S  2", "S  2", "S1  ", "S  2", "U  2", "U X ", "U1  ",
-                               "U1  ", "U1  ", "U X ", "U  2", "U1  ", "U1  "};
-    for (int m = 1; m <= 13; ++m) {
-        const auto code = trivane::SignCode::fromText(codes[m - 1].toStdString());
-        f.setSignSlider(m, trivane::sliderValueForSignCode(*code));
-    }
+    f.setSignCodes({"S  2", "S  2", "S1  ", "S  2", "U  2", "U X ", "U1  ", "U1  ", "U1  ", "U X ",
+                    "U  2", "U1  ", "U1  "});
     f.click(f.klarButton());
 }
 
