@@ -76,6 +76,8 @@ private slots:
     void fileOnTheCommandLineOpensOnceShown_data();
     void fileOnTheCommandLineOpensOnceShown();
     void aboutBoxNamesVersionAndLicence();
+    void commandLine_data();
+    void commandLine();
 };
 
 void FileWindowTest::cleanup()
@@ -386,6 +388,60 @@ void FileWindowTest::aboutBoxNamesVersionAndLicence()
                                       "till Svenska Spel.\n\n"
                                       "Licens: GPL-3.0-or-later"));
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+void FileWindowTest::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("output");
+    const int run = int(CommandLine::Action::Run);
+    const int print = int(CommandLine::Action::PrintAndExit);
+    const int fail = int(CommandLine::Action::FailAndExit);
+    const QString seeHelp = QStringLiteral("Se trivane --help.\n");
+    QTest::newRow("nothing") << QStringList{"trivane"} << run << QString() << QString();
+    QTest::newRow("aFile") << QStringList{"trivane", "Trivane-261219.txt"} << run
+                           << "Trivane-261219.txt" << QString();
+    QTest::newRow("version") << QStringList{"trivane", "--version"} << print << QString()
+                             << "trivane 1.5\n";
+    QTest::newRow("shortVersion") << QStringList{"trivane", "-v"} << print << QString()
+                                  << "trivane 1.5\n";
+    // Qt's own options, single-dash words, for QApplication to take.
+    QTest::newRow("platform") << QStringList{"trivane", "-platform", "offscreen"} << run
+                              << QString() << QString();
+    QTest::newRow("displayAndFile")
+        << QStringList{"trivane", "-display", ":1", "Trivane-261219.txt"} << run
+        << "Trivane-261219.txt" << QString();
+    QTest::newRow("reverseAndStyle")
+        << QStringList{"trivane", "-reverse", "-style", "fusion", "a.txt"} << run << "a.txt"
+        << QString();
+    QTest::newRow("qtOptionThenVersion")
+        << QStringList{"trivane", "-platform", "offscreen", "--version"} << print << QString()
+        << "trivane 1.5\n";
+    // An unknown option is named as the player typed it.
+    QTest::newRow("unknownLong") << QStringList{"trivane", "--bogus"} << fail << QString()
+                                 << "trivane: okänd flagga: --bogus\n" + seeHelp;
+    QTest::newRow("unknownSingleDash") << QStringList{"trivane", "-bogus"} << fail << QString()
+                                       << "trivane: okänd flagga: -bogus\n" + seeHelp;
+    QTest::newRow("unknownWithValue") << QStringList{"trivane", "a.txt", "--bogus=1"} << fail
+                                      << QString() << "trivane: okänd flagga: --bogus\n" + seeHelp;
+    QTest::newRow("unknownShort") << QStringList{"trivane", "-x"} << fail << QString()
+                                  << "trivane: okänd flagga: -x\n" + seeHelp;
+    QTest::newRow("twoFiles") << QStringList{"trivane", "a.txt", "b.txt"} << fail << QString()
+                              << "trivane: högst en fil åt gången\n" + seeHelp;
+}
+
+void FileWindowTest::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, action);
+    QFETCH(QString, file);
+    QFETCH(QString, output);
+    const CommandLine line = parseCommandLine(arguments);
+    QCOMPARE(int(line.action), action);
+    QCOMPARE(line.file.value_or(QString()), file);
+    QCOMPARE(line.output, output);
 }
 
 QTEST_MAIN(FileWindowTest)
