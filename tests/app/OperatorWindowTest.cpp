@@ -86,11 +86,11 @@ QStringList screen(const WindowFixture& f)
 // or change the week while it waits.
 class FetchDriver : public QObject {
 public:
-    QString typed;                     // typed by the player before the look-up answers
-    std::function<void()> afterTyping; // once, right after typing
-    std::function<bool()> confirmWhen; // what must hold before "Hämta" is pressed
-    std::function<void()> beforeConfirm;
-    std::function<bool()> cancelWhen; // press "Avbryt" on the progress box once this holds
+    QString typed;                       // typed by the player before the look-up answers
+    std::function<void()> afterTyping;   // once, right after typing
+    std::function<bool()> confirmWhen;   // what must hold before "Hämta" is pressed
+    std::function<void()> beforeConfirm; // just before "Hämta" is pressed
+    std::function<bool()> cancelWhen;    // press "Avbryt" on the progress box once this holds
     std::function<void()> whileFetching;
     QString prefilled; // what the field held when confirmed
     bool sawProgress = false;
