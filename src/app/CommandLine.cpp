@@ -32,6 +32,22 @@ const QString kHelp =
                    "Argument:\n"
                    "  FIL            En rapport (Trivane-ååmmdd.txt) att öppna igen.\n");
 
+// The parser names an unknown option without its dashes; the message gives it as typed.
+QString typedOption(const QStringList& arguments, const QString& name)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString option = arguments[i].section(QLatin1Char('='), 0, 0);
+        if (option == QLatin1String("--")) {
+            break;
+        }
+        const qsizetype dashes = option.startsWith(QLatin1String("--")) ? 2 : 1;
+        if (option.startsWith(QLatin1Char('-')) && QStringView(option).mid(dashes) == name) {
+            return option;
+        }
+    }
+    return name;
+}
+
 } // namespace
 
 CommandLine parseCommandLine(const QStringList& arguments)
@@ -53,9 +69,9 @@ CommandLine parseCommandLine(const QStringList& arguments)
     if (!parser.parse(arguments)) {
         line.action = CommandLine::Action::FailAndExit;
         const QStringList unknown = parser.unknownOptionNames();
-        line.output = unknown.isEmpty()
-                          ? QStringLiteral("trivane: fel på kommandoraden\n")
-                          : QStringLiteral("trivane: okänd flagga: %1\n").arg(unknown.front());
+        line.output = unknown.isEmpty() ? QStringLiteral("trivane: fel på kommandoraden\n")
+                                        : QStringLiteral("trivane: okänd flagga: %1\n")
+                                              .arg(typedOption(arguments, unknown.front()));
         line.output += QStringLiteral("Se trivane --help.\n");
         return line;
     }

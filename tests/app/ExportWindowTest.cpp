@@ -46,6 +46,7 @@ private slots:
     void datesAreTakenPerFile();
     void mFileFailureWritesNoEFile();
     void eFileFailureKeepsTheMFile();
+    void folderNamedLikeTheEFileStays();
 };
 
 void ExportWindowTest::cleanup()
@@ -218,6 +219,26 @@ void ExportWindowTest::eFileFailureKeepsTheMFile()
         catcher.texts()[2].startsWith(QStringLiteral("Filen %1 kunde inte sparas: ").arg(kEName)));
     QCOMPARE(f.fileBytes(kMName).count("\r\n"), 9);
     QCOMPARE(f.fileNames(), QStringList({"Trivane-240305.txt", kEName, kMName}));
+    // The status names only the file that was written.
+    QCOMPARE(f.statusText(), QStringLiteral("Sparat: ") + f.dir().filePath(kMName));
+}
+
+void ExportWindowTest::folderNamedLikeTheEFileStays()
+{
+    WindowFixture f(kMarch5);
+    QVERIFY(f.dir().mkdir(kEName));
+    QFile inside(f.dir().filePath(kEName + QStringLiteral("/notes.txt")));
+    QVERIFY(inside.open(QIODevice::WriteOnly));
+    inside.close();
+    MessageCatcher catcher;
+    f.setSignSlider(1, 7); // "S1X ": no single rows, so today's E file would go
+    f.click(f.klarButton());
+    f.click(f.exportButton());
+    // No file of ours: no attempt, no box, and the status names no removal.
+    QCOMPARE(catcher.texts(), QStringList{kMessageM});
+    QCOMPARE(f.statusText(), QStringLiteral("Sparat: ") + f.dir().filePath(kMName));
+    QVERIFY(QFileInfo(f.dir().filePath(kEName)).isDir());
+    QVERIFY(inside.exists());
 }
 
 QTEST_MAIN(ExportWindowTest)

@@ -79,6 +79,8 @@ private slots:
     void fileOnTheCommandLineOpensOnceShown_data();
     void fileOnTheCommandLineOpensOnceShown();
     void aboutBoxNamesVersionAndLicence();
+    void commandLine_data();
+    void commandLine();
 };
 
 void FileWindowTest::cleanup()
@@ -168,20 +170,28 @@ void FileWindowTest::openedReportGoesOnAsAfterKlar_data()
     QTest::addColumn<QString>("report");
     QTest::addColumn<QStringList>("codes");
     QTest::addColumn<QString>("firstCellOfCoupon1");
+    // The upload files the week must give, under tests/data/uploads; a week with a hedged
+    // secure match has no single rows and so no E file.
+    QTest::addColumn<QString>("mFile");
+    QTest::addColumn<QString>("eFile");
     QTest::newRow("startUp") << "startup.txt"
                              << QStringList({"S1  ", "S1  ", "S1  ", "S1  ", "U1  ", "U1  ", "U1  ",
                                              "U1  ", "U1  ", "U1  ", "U1  ", "U1  ", "U1  "})
-                             << "1  ";
+                             << "1  "
+                             << "startup-M.txt"
+                             << "startup-E.txt";
     QTest::newRow("hedgesAndUSigns")
         << "mixed.txt"
         << QStringList({"S1  ", "U X ", "S X2", "U  2", "U1  ", "S1X2", "U X ", "U1  ", "S  2",
                         "U  2", "U1  ", "U X ", "U1  "})
-        << "1  ";
+        << "1  "
+        << "mixed-M.txt" << QString();
     QTest::newRow("secureTenAndThirteen")
         << "late-secure.txt"
         << QStringList({"U1  ", "S X ", "U X ", "U  2", "U1  ", "S1X ", "U1  ", "U X ", "U  2",
                         "S  2", "U1  ", "U X ", "S1  "})
-        << " X2";
+        << " X2"
+        << "late-secure-M.txt" << QString();
 }
 
 void FileWindowTest::openedReportGoesOnAsAfterKlar()
@@ -189,22 +199,8 @@ void FileWindowTest::openedReportGoesOnAsAfterKlar()
     QFETCH(QString, report);
     QFETCH(QStringList, codes);
     QFETCH(QString, firstCellOfCoupon1);
-
-    // The same week played by hand, for its upload files.
-    QByteArray handM;
-    QByteArray handE;
-    {
-        WindowFixture hand;
-        MessageCatcher catcher;
-        for (int m = 1; m <= 13; ++m) {
-            const auto code = trivane::SignCode::fromText(codes[m - 1].toStdString());
-            hand.setSignSlider(m, trivane::sliderValueForSignCode(*code));
-        }
-        hand.click(hand.klarButton());
-        hand.click(hand.exportButton());
-        handM = hand.fileBytes(QStringLiteral("Trivane-SvSpM-160311.txt"));
-        handE = hand.fileBytes(QStringLiteral("Trivane-SvSpE160311.txt"));
-    }
+    QFETCH(QString, mFile);
+    QFETCH(QString, eFile);
 
     WindowFixture f;
     const QByteArray bytes = testData(QStringLiteral("reports/") + report);
@@ -227,8 +223,14 @@ void FileWindowTest::openedReportGoesOnAsAfterKlar()
     f.click(f.rattaButton());
     QVERIFY(!f.correctCountLabel(1)->text().isEmpty());
     f.click(f.exportButton());
-    QCOMPARE(f.fileBytes(QStringLiteral("Trivane-SvSpM-160311.txt")), handM);
-    QCOMPARE(f.fileBytes(QStringLiteral("Trivane-SvSpE160311.txt")), handE);
+    QCOMPARE(f.fileBytes(QStringLiteral("Trivane-SvSpM-160311.txt")),
+             testData(QStringLiteral("uploads/") + mFile));
+    if (eFile.isEmpty()) {
+        QVERIFY(!f.fileNames().contains(QStringLiteral("Trivane-SvSpE160311.txt")));
+    } else {
+        QCOMPARE(f.fileBytes(QStringLiteral("Trivane-SvSpE160311.txt")),
+                 testData(QStringLiteral("uploads/") + eFile));
+    }
     f.setSignSlider(1, f.signSlider(1)->value() == 1 ? 2 : 1);
     QVERIFY(!f.couponList(1)->isVisible());
 }
@@ -243,6 +245,14 @@ void FileWindowTest::refusedFileChangesNothing_data()
     QTest::newRow("fifo") << "fifo"
                           << "det är ingen vanlig fil";
     QTest::newRow("tooLarge") << "tooLarge"
+                              << "filen är större än 64 KiB";
+    // Exactly 64 KiB is read, and the report reader has its say: 32 768 empty CR LF lines.
+    QTest::newRow("exactly64KiB") << "64KiB"
+                                  << "den har 32768 rader, en rapport har 71";
+    QTest::newRow("over64000Bytes") << "64002"
+                                    << "den har 32001 rader, en rapport har 71";
+    // Its size says 0; what it gives is far larger, and is cut off, not judged on a part.
+    QTest::newRow("procFile") << "proc"
                               << "filen är större än 64 KiB";
     QTest::newRow("missing") << "missing"
                              << "No such file or directory";
@@ -268,7 +278,8 @@ void FileWindowTest::refusedFileChangesNothing()
     const QStringList before = screen(f);
 
     QByteArray bytes = testData(QStringLiteral("reports/mixed.txt"));
-    const QString path = f.dir().filePath(QStringLiteral("candidate"));
+    const QString path = kind == "proc" ? QStringLiteral("/proc/self/smaps")
+                                        : f.dir().filePath(QStringLiteral("candidate"));
     if (kind == "folder") {
         QVERIFY(f.dir().mkdir(QStringLiteral("candidate")));
     } else if (kind == "fifo") {
@@ -277,6 +288,10 @@ void FileWindowTest::refusedFileChangesNothing()
         writeFile(f, QStringLiteral("candidate"), QByteArray(64 * 1024 + 1, ' '));
     } else if (kind == "empty") {
         writeFile(f, QStringLiteral("candidate"), QByteArray());
+    } else if (kind == "64KiB") {
+        writeFile(f, QStringLiteral("candidate"), QByteArray("\r\n").repeated(32768));
+    } else if (kind == "64002") {
+        writeFile(f, QStringLiteral("candidate"), QByteArray("\r\n").repeated(32001));
     } else if (kind == "lf") {
         writeFile(f, QStringLiteral("candidate"), bytes.replace("\r\n", "\n"));
     } else if (kind == "short") {
@@ -286,7 +301,7 @@ void FileWindowTest::refusedFileChangesNothing()
                   bytes.replace(" 5.    (1)    1  ", " 5.    (1)     X "));
     }
     // Read back only what is safe to read: a FIFO would block the test itself.
-    const bool regular = QFileInfo(path).isFile();
+    const bool regular = kind != "proc" && QFileInfo(path).isFile();
     const QByteArray onDisk = regular ? f.fileBytes(QStringLiteral("candidate")) : QByteArray();
 
     QVERIFY(!f.window()->openReport(path));
@@ -400,6 +415,60 @@ void FileWindowTest::aboutBoxNamesVersionAndLicence()
                                       "till Svenska Spel.\n\n"
                                       "Licens: GPL-3.0-or-later"));
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+void FileWindowTest::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("output");
+    const int run = int(CommandLine::Action::Run);
+    const int print = int(CommandLine::Action::PrintAndExit);
+    const int fail = int(CommandLine::Action::FailAndExit);
+    const QString seeHelp = QStringLiteral("Se trivane --help.\n");
+    QTest::newRow("nothing") << QStringList{"trivane"} << run << QString() << QString();
+    QTest::newRow("aFile") << QStringList{"trivane", "Trivane-261219.txt"} << run
+                           << "Trivane-261219.txt" << QString();
+    QTest::newRow("version") << QStringList{"trivane", "--version"} << print << QString()
+                             << "trivane 1.5\n";
+    QTest::newRow("shortVersion") << QStringList{"trivane", "-v"} << print << QString()
+                                  << "trivane 1.5\n";
+    // Qt's own options, single-dash words, for QApplication to take.
+    QTest::newRow("platform") << QStringList{"trivane", "-platform", "offscreen"} << run
+                              << QString() << QString();
+    QTest::newRow("displayAndFile")
+        << QStringList{"trivane", "-display", ":1", "Trivane-261219.txt"} << run
+        << "Trivane-261219.txt" << QString();
+    QTest::newRow("reverseAndStyle")
+        << QStringList{"trivane", "-reverse", "-style", "fusion", "a.txt"} << run << "a.txt"
+        << QString();
+    QTest::newRow("qtOptionThenVersion")
+        << QStringList{"trivane", "-platform", "offscreen", "--version"} << print << QString()
+        << "trivane 1.5\n";
+    // An unknown option is named as the player typed it.
+    QTest::newRow("unknownLong") << QStringList{"trivane", "--bogus"} << fail << QString()
+                                 << "trivane: okänd flagga: --bogus\n" + seeHelp;
+    QTest::newRow("unknownSingleDash") << QStringList{"trivane", "-bogus"} << fail << QString()
+                                       << "trivane: okänd flagga: -bogus\n" + seeHelp;
+    QTest::newRow("unknownWithValue") << QStringList{"trivane", "a.txt", "--bogus=1"} << fail
+                                      << QString() << "trivane: okänd flagga: --bogus\n" + seeHelp;
+    QTest::newRow("unknownShort") << QStringList{"trivane", "-x"} << fail << QString()
+                                  << "trivane: okänd flagga: -x\n" + seeHelp;
+    QTest::newRow("twoFiles") << QStringList{"trivane", "a.txt", "b.txt"} << fail << QString()
+                              << "trivane: högst en fil åt gången\n" + seeHelp;
+}
+
+void FileWindowTest::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, action);
+    QFETCH(QString, file);
+    QFETCH(QString, output);
+    const CommandLine line = parseCommandLine(arguments);
+    QCOMPARE(int(line.action), action);
+    QCOMPARE(line.file.value_or(QString()), file);
+    QCOMPARE(line.output, output);
 }
 
 QTEST_MAIN(FileWindowTest)

@@ -8,7 +8,8 @@
 #include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -93,22 +94,43 @@ void LoopbackServer::serve(QTcpSocket* socket)
             }
         }
         m_requests.append(request);
-        const Route route = m_routes.value(request.path, Route{404, "{}", 0, false});
+        const Route route = m_routes.value(request.path, Route{404, "{}"});
         if (route.neverAnswer) {
             return;
         }
-        const auto answer = [socket, route] {
-            socket->write("HTTP/1.1 " + QByteArray::number(route.status) + " " +
-                          reasonPhrase(route.status) +
-                          "\r\nContent-Type: application/json\r\nContent-Length: " +
-                          QByteArray::number(route.body.size()) + "\r\nConnection: close\r\n\r\n" +
-                          route.body);
-            socket->disconnectFromHost();
-        };
-        if (route.delayMs > 0) {
-            QTimer::singleShot(route.delayMs, socket, answer);
-        } else {
-            answer();
+        if (route.held) {
+            m_waiting[request.path].append(socket);
+            return;
         }
+        answer(socket, request.path, route);
     });
+}
+
+int LoopbackServer::asked(const QByteArray& path) const
+{
+    return static_cast<int>(std::count_if(m_requests.cbegin(), m_requests.cend(),
+                                          [&path](const Request& r) { return r.path == path; }));
+}
+
+void LoopbackServer::release(const QByteArray& path)
+{
+    m_routes[path].held = false;
+    for (const QPointer<QTcpSocket>& socket : m_waiting.take(path)) {
+        if (socket) {
+            answer(socket, path, m_routes.value(path));
+        }
+    }
+}
+
+void LoopbackServer::answer(QTcpSocket* socket, const QByteArray& path, const Route& route)
+{
+    const qint64 length = route.promisedBytes >= 0 ? route.promisedBytes : route.body.size();
+    socket->write(
+        "HTTP/1.1 " + QByteArray::number(route.status) + " " + reasonPhrase(route.status) +
+        "\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(length) +
+        "\r\nConnection: close\r\n\r\n" + route.body);
+    if (route.promisedBytes < 0) {
+        socket->disconnectFromHost();
+    }
+    ++m_answered[path];
 }

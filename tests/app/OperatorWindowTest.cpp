@@ -7,22 +7,27 @@
 
 #include "app/operator/FetchResultDialog.h"
 #include "app/operator/OperatorClient.h"
-#include "core/signentry/SignSlider.h"
+#include "app/operator/OperatorJson.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QNetworkAccessManager>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
+
+#include <ctime>
 
 #include <sys/stat.h>
 
@@ -56,12 +61,8 @@ QByteArray edited(QByteArray json, const QList<QPair<QByteArray, QByteArray>>& c
 // 1 to 8 have 10: 16 x 49 + 64 x 16 = 1 808 kr.
 void playTheRightWeek(const WindowFixture& f)
 {
-    const QStringList codes = {"S  2", "S  2", "S1  ", "S  2", "U  2", "U X ", "U1  ",
-                               "U1  ", "U1  ", "U X ", "U  2", "U1  ", "U1  "};
-    for (int m = 1; m <= 13; ++m) {
-        const auto code = trivane::SignCode::fromText(codes[m - 1].toStdString());
-        f.setSignSlider(m, trivane::sliderValueForSignCode(*code));
-    }
+    f.setSignCodes({"S  2", "S  2", "S1  ", "S  2", "U  2", "U X ", "U1  ", "U1  ", "U1  ", "U X ",
+                    "U  2", "U1  ", "U1  "});
     f.click(f.klarButton());
 }
 
@@ -85,8 +86,11 @@ QStringList screen(const WindowFixture& f)
 // or change the week while it waits.
 class FetchDriver : public QObject {
 public:
-    QString typed;               // typed by the player before the look-up answers
-    bool cancelProgress = false; // press "Avbryt" while fetching
+    QString typed;                       // typed by the player before the look-up answers
+    std::function<void()> afterTyping;   // once, right after typing
+    std::function<bool()> confirmWhen;   // what must hold before "Hämta" is pressed
+    std::function<void()> beforeConfirm; // just before "Hämta" is pressed
+    std::function<bool()> cancelWhen;    // press "Avbryt" on the progress box once this holds
     std::function<void()> whileFetching;
     QString prefilled; // what the field held when confirmed
     bool sawProgress = false;
@@ -107,15 +111,23 @@ private:
             if (!typed.isEmpty() && !m_typed) {
                 m_typed = true;
                 QTest::keyClicks(field, typed);
+                if (afterTyping) {
+                    afterTyping();
+                }
             }
-            // The look-up has had its chance once a number stands there, or after a second.
-            if (field->text().isEmpty() && ++m_waited < 100) {
+            // The look-up has had its chance once a number stands there (and what the test
+            // waits for holds), or after ten seconds.
+            const bool waiting = field->text().isEmpty() || (confirmWhen && !confirmWhen());
+            if (waiting && ++m_waited < 1000) {
                 return;
             }
             prefilled = field->text();
             if (field->text().isEmpty()) {
                 dialog->reject();
                 return;
+            }
+            if (beforeConfirm) {
+                beforeConfirm();
             }
             dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
             return;
@@ -125,7 +137,7 @@ private:
             if (whileFetching) {
                 std::exchange(whileFetching, {})();
             }
-            if (cancelProgress) {
+            if (cancelWhen && cancelWhen()) {
                 progress->findChild<QPushButton*>()->click();
             }
         }
@@ -134,6 +146,20 @@ private:
     QTimer m_timer;
     bool m_typed = false;
     int m_waited = 0;
+};
+
+// Counts the window's requests that are over, answered or abandoned.
+class FinishedReplies : public QObject {
+public:
+    explicit FinishedReplies(const WindowFixture& f)
+    {
+        connect(f.window()->findChild<QNetworkAccessManager*>(), &QNetworkAccessManager::finished,
+                this, [this] { ++m_count; });
+    }
+    int count() const { return m_count; }
+
+private:
+    int m_count = 0;
 };
 
 // Points the window at a server for the test's duration.
@@ -157,7 +183,12 @@ private slots:
     void refusedAnswersChangeNothing();
     void untrustedTlsIsRefused();
     void cancelDropsTheAnswer();
+    void answerAfterTheWeekChangedIsDropped_data();
     void answerAfterTheWeekChangedIsDropped();
+    void tooLargeAnswerIsCutOffAsItComes();
+    void hedgedWeekPaysForItsOwnRows();
+    void calendarAndDrawList_data();
+    void calendarAndDrawList();
     void resultFileNamesItsOwnDraw();
     void refusedResultFileChangesNothing();
     void baseAddress_data();
@@ -211,14 +242,15 @@ void OperatorWindowTest::fetchSetsTheResultGradesAndShowsThePayout()
                  {200, R"({"resultDates": [{"drawNumber": 4973, "closeDate":
                            "2026-10-03T16:00:00+02:00", "drawState": "Finalized"}]})"});
     server.route("/draw/1/stryktipset/draws", {200, R"({"draws": []})"});
-    // Late enough for the progress box to be seen.
-    server.route(kResultPath, {200, result4973(), 150});
+    // Held until the progress box is seen.
+    server.route(kResultPath, {200, result4973(), true});
     const ApiUrl api(server.baseUrl());
 
     WindowFixture f(kWednesday);
     MessageCatcher catcher;
     playTheRightWeek(f);
     FetchDriver driver;
+    driver.whileFetching = [&server] { server.release(kResultPath); };
     f.control<QAction>(QStringLiteral("fetchResultAction"))->trigger();
 
     QCOMPARE(driver.prefilled, QStringLiteral("4973"));
@@ -268,18 +300,26 @@ void OperatorWindowTest::fetchSetsTheResultGradesAndShowsThePayout()
 void OperatorWindowTest::typedNumberIsNotReplaced()
 {
     LoopbackServer server;
-    // The look-up answers late, after the player has typed.
+    // The look-up answers once the player has typed.
     server.route("/draw/1/stryktipset/draws",
-                 {200, R"({"draws": [{"drawNumber": 4973, "drawState": "Open",
+                 {200,
+                  R"({"draws": [{"drawNumber": 4973, "drawState": "Open",
                           "regCloseTime": "2026-10-03T15:59:00+02:00"}]})",
-                  300});
+                  true});
     server.route("/draw/1/stryktipset/draws/4972/result", {404, "{}"});
     const ApiUrl api(server.baseUrl());
     WindowFixture f(kWednesday);
     MessageCatcher catcher;
     f.click(f.klarButton());
+    const FinishedReplies finished(f);
     FetchDriver driver;
     driver.typed = QStringLiteral("4972");
+    driver.afterTyping = [&server] { server.release("/draw/1/stryktipset/draws"); };
+    // "Hämta" only once the look-up has had all three answers: the two calendar months and the
+    // draw list, which would name 4973.
+    driver.confirmWhen = [&] {
+        return server.answered("/draw/1/stryktipset/draws") == 1 && finished.count() == 3;
+    };
     f.control<QAction>(QStringLiteral("fetchResultAction"))->trigger();
     QCOMPARE(driver.prefilled, QStringLiteral("4972"));
     QCOMPARE(catcher.texts(), QStringList{QStringLiteral("Omgång 4972 är inte avgjord än")});
@@ -331,6 +371,14 @@ void OperatorWindowTest::refusedAnswersChangeNothing_data()
                              << failed + QStringLiteral("svaret är ingen giltig JSON");
     QTest::newRow("serverError") << 500 << QByteArray("{}") << false
                                  << failed + QStringLiteral("servern svarade med HTTP-status 500");
+    QTest::newRow("badRequest") << 400 << QByteArray("{}") << false
+                                << failed + QStringLiteral("servern svarade med HTTP-status 400");
+    QTest::newRow("outcomeNull") << 200
+                                 << edited(good, {{"\"outcome\": \"X\",", "\"outcome\": null,"}})
+                                 << false << notSettled;
+    QTest::newRow("fractionalDrawNumber")
+        << 200 << edited(good, {{"\"drawNumber\": 4973", "\"drawNumber\": 4973.5"}}) << false
+        << failed + QStringLiteral("svaret anger ingen omgång");
     QTest::newRow("tooLarge") << 200 << QByteArray(1024 * 1024 + 1, ' ') << false
                               << failed + QStringLiteral("svaret är större än 1 MiB");
     QTest::newRow("neverAnswers") << 200 << QByteArray() << true
@@ -347,17 +395,22 @@ void OperatorWindowTest::refusedAnswersChangeNothing()
     server.route("/draw/1/stryktipset/draws",
                  {200, R"({"draws": [{"drawNumber": 4973, "drawState": "Open",
                           "regCloseTime": "2026-10-03T15:59:00+02:00"}]})"});
-    server.route(kResultPath, {status, body, 0, neverAnswer});
+    server.route(kResultPath, {status, body, false, neverAnswer});
     const ApiUrl api(server.baseUrl());
 
     WindowFixture f(kWednesday);
     MessageCatcher catcher;
-    f.window()->setNetworkTimeout(300ms);
     f.click(f.klarButton());
     f.setResultSlider(9, 1);
     f.click(f.rattaButton());
     const QStringList before = screen(f);
     FetchDriver driver;
+    // A short time-out for the fetch only, once the look-up has answered.
+    driver.beforeConfirm = [&] {
+        if (neverAnswer) {
+            f.window()->setNetworkTimeout(300ms);
+        }
+    };
     f.control<QAction>(QStringLiteral("fetchResultAction"))->trigger();
     QCOMPARE(driver.prefilled, QStringLiteral("4973"));
     QCOMPARE(catcher.texts(), QStringList{box});
@@ -385,38 +438,188 @@ void OperatorWindowTest::untrustedTlsIsRefused()
 void OperatorWindowTest::cancelDropsTheAnswer()
 {
     LoopbackServer server;
-    server.route(kResultPath, {200, result4973(), 400});
+    server.route(kResultPath, {200, result4973(), true});
     const ApiUrl api(server.baseUrl());
     WindowFixture f(kWednesday);
     MessageCatcher catcher;
     playTheRightWeek(f);
     const QStringList before = screen(f);
+    const FinishedReplies finished(f);
     FetchDriver driver;
     driver.typed = QStringLiteral("4973");
-    driver.cancelProgress = true;
+    // "Avbryt" while the server holds the request.
+    driver.cancelWhen = [&server] { return server.asked(kResultPath) == 1; };
     f.control<QAction>(QStringLiteral("fetchResultAction"))->trigger();
     QVERIFY(driver.sawProgress);
-    QTest::qWait(600); // past the answer's arrival
+    // The answer comes after all; the window's requests are over (the look-up's three and the
+    // abandoned fetch) and nothing comes of it.
+    server.release(kResultPath);
+    QCOMPARE(server.answered(kResultPath), 1);
+    QTRY_COMPARE(finished.count(), 4);
     QCOMPARE(catcher.texts(), QStringList());
     QCOMPARE(screen(f), before);
 }
 
+void OperatorWindowTest::answerAfterTheWeekChangedIsDropped_data()
+{
+    QTest::addColumn<bool>("openReport");
+    // A sign moves: the coupons go.
+    QTest::newRow("signMoved") << false;
+    // Another week's report: coupons show again, of another week.
+    QTest::newRow("reportOpened") << true;
+}
+
 void OperatorWindowTest::answerAfterTheWeekChangedIsDropped()
 {
+    QFETCH(bool, openReport);
     LoopbackServer server;
-    server.route(kResultPath, {200, result4973(), 200});
+    server.route(kResultPath, {200, result4973(), true});
     const ApiUrl api(server.baseUrl());
     WindowFixture f(kWednesday);
     MessageCatcher catcher;
     playTheRightWeek(f);
+    QFile report(f.dir().filePath(QStringLiteral("Trivane-261219.txt")));
+    QVERIFY(report.open(QIODevice::WriteOnly));
+    report.write(testData(QStringLiteral("reports/mixed.txt")));
+    report.close();
     FetchDriver driver;
     driver.typed = QStringLiteral("4973");
-    // A sign moves while the answer is on its way (a slider has no modality of its own).
-    driver.whileFetching = [&f] { f.signSlider(1)->setValue(f.signSlider(1)->value() + 1); };
+    // The week changes while the answer is on its way (a slider has no modality of its own,
+    // and a report can come from the command line or a drop); then the answer comes.
+    driver.whileFetching = [&] {
+        if (openReport) {
+            f.window()->openReport(report.fileName());
+        } else {
+            f.signSlider(1)->setValue(f.signSlider(1)->value() + 1);
+        }
+        server.release(kResultPath);
+    };
     f.control<QAction>(QStringLiteral("fetchResultAction"))->trigger();
+    QCOMPARE(server.answered(kResultPath), 1);
     QCOMPARE(catcher.texts(), QStringList());
-    QCOMPARE(f.resultLabel(1)->text(), QStringLiteral("1"));
-    QCOMPARE(f.statusText().startsWith(QStringLiteral("Omgång")), false);
+    QStringList results;
+    for (int m = 1; m <= 13; ++m) {
+        results << f.resultLabel(m)->text();
+    }
+    QCOMPARE(results.join(QString()), QStringLiteral("1111111111111"));
+    QCOMPARE(f.statusText(),
+             openReport ? QStringLiteral("Öppnad: ") + report.fileName()
+                        : QStringLiteral("Sparat: ") + f.dir().filePath("Trivane-260930.txt"));
+    QCOMPARE(f.signCodeLabel(2)->text(),
+             openReport ? QStringLiteral("U X ") : QStringLiteral("S  2"));
+}
+
+void OperatorWindowTest::tooLargeAnswerIsCutOffAsItComes()
+{
+    // 2 MiB of a promised 3 MiB, and then nothing: cut off past 1 MiB, not left to time out.
+    LoopbackServer server;
+    LoopbackServer::Route route{200, QByteArray(2 * 1024 * 1024, ' ')};
+    route.promisedBytes = 3 * 1024 * 1024;
+    server.route(kResultPath, route);
+    const ApiUrl api(server.baseUrl());
+    WindowFixture f(kWednesday);
+    MessageCatcher catcher;
+    f.window()->setNetworkTimeout(60s);
+    playTheRightWeek(f);
+    const QStringList before = screen(f);
+    FetchDriver driver;
+    driver.typed = QStringLiteral("4973");
+    QElapsedTimer fetching;
+    fetching.start();
+    f.control<QAction>(QStringLiteral("fetchResultAction"))->trigger();
+    QCOMPARE(catcher.texts(), QStringList{QStringLiteral(
+                                  "Resultatet kunde inte hämtas: svaret är större än 1 MiB")});
+    // Cut off on arrival: a time-out after a minute would also end with the bytes counted.
+    QVERIFY2(fetching.elapsed() < 30000, qPrintable(QString::number(fetching.elapsed())));
+    QCOMPARE(screen(f), before);
+}
+
+void OperatorWindowTest::hedgedWeekPaysForItsOwnRows()
+{
+    // The right week with match 3 half hedged (S1X): 160 rows. Each winning row gets a twin
+    // with match 3 wrong: 16 rows of 11 right, 64 + 16 = 80 of 10.
+    WindowFixture f(kWednesday);
+    MessageCatcher catcher;
+    f.setSignCodes({"S  2", "S  2", "S1X ", "S  2", "U  2", "U X ", "U1  ", "U1  ", "U1  ", "U X ",
+                    "U  2", "U1  ", "U1  "});
+    f.click(f.klarButton());
+    QFile file(f.dir().filePath(QStringLiteral("result.json")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(result4973());
+    file.close();
+    QVERIFY(f.window()->openResultFile(file.fileName()));
+    QCOMPARE(catcher.texts(),
+             QStringList{QStringLiteral("Omgång 4973\n\n"
+                                        "13 rätt: 0 rader × 59\u00A0266,00 kr = 0,00 kr\n"
+                                        "12 rätt: 0 rader × 736,00 kr = 0,00 kr\n"
+                                        "11 rätt: 16 rader × 49,00 kr = 784,00 kr\n"
+                                        "10 rätt: 80 rader × 16,00 kr = 1\u00A0280,00 kr\n\n"
+                                        "Vinst: 2\u00A0064,00 kr\n"
+                                        "Insats: 160,00 kr (160 rader)")});
+    QCOMPARE(f.statusText(), QStringLiteral("Omgång 4973: 2\u00A0064 kr i vinst"));
+}
+
+void OperatorWindowTest::calendarAndDrawList_data()
+{
+    QTest::addColumn<bool>("drawList");
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QStringList>("closes"); // "draw: yyyy-MM-dd hh:mm:ss" in UTC
+    QTest::newRow("resultDates") << false << QByteArray(R"({"resultDates": [{"drawNumber": 4973,
+                         "closeDate": "2026-10-03T15:59:00+02:00"}]})")
+                                 << QStringList{"4973: 2026-10-03 13:59:00"};
+    QTest::newRow("datepicker") << false << QByteArray(R"({"datepicker": [{"drawNumber": 4973,
+                                              "closeDate": "2026-10-03T15:59:00+02:00"}]})")
+                                << QStringList{"4973: 2026-10-03 13:59:00"};
+    QTest::newRow("winterOffset") << false << QByteArray(R"({"resultDates": [{"drawNumber": 4980,
+                                                "closeDate": "2026-11-21T15:59:00+01:00"}]})")
+                                  << QStringList{"4980: 2026-11-21 14:59:00"};
+    QTest::newRow("utc") << false << QByteArray(R"({"resultDates": [{"drawNumber": 4980,
+                                       "closeDate": "2026-11-21T14:59:00Z"}]})")
+                         << QStringList{"4980: 2026-11-21 14:59:00"};
+    QTest::newRow("fractionalNumber")
+        << false << QByteArray(R"({"resultDates": [{"drawNumber": 4973.5,
+                         "closeDate": "2026-10-03T15:59:00+02:00"}]})")
+        << QStringList();
+    QTest::newRow("draws") << true << QByteArray(R"({"draws": [{"drawNumber": 4970,
+                                         "regCloseTime": "2026-09-12T15:59:00+02:00"},
+                                         {"drawNumber": 4971.25,
+                                         "regCloseTime": "2026-09-19T15:59:00+02:00"}]})")
+                           << QStringList{"4970: 2026-09-12 13:59:00"};
+}
+
+void OperatorWindowTest::calendarAndDrawList()
+{
+    QFETCH(bool, drawList);
+    QFETCH(QByteArray, json);
+    QFETCH(QStringList, closes);
+    // In UTC the close written with an offset moves by that offset, so a dropped offset shows.
+    const QByteArray zone = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", "UTC");
+    tzset();
+    const auto restore = qScopeGuard([&] {
+        if (hadZone) {
+            qputenv("TZ", zone);
+        } else {
+            qunsetenv("TZ");
+        }
+        tzset();
+    });
+    const std::vector<trivane::DrawClose> read =
+        drawList ? OperatorJson::readDrawList(json) : OperatorJson::readCalendar(json);
+    QStringList seen;
+    for (const trivane::DrawClose& draw : read) {
+        const trivane::LocalDateTime& t = draw.close;
+        seen << QStringLiteral("%1: %2-%3-%4 %5:%6:%7")
+                    .arg(draw.drawNumber)
+                    .arg(t.year)
+                    .arg(t.month, 2, 10, QLatin1Char('0'))
+                    .arg(t.day, 2, 10, QLatin1Char('0'))
+                    .arg(t.hour, 2, 10, QLatin1Char('0'))
+                    .arg(t.minute, 2, 10, QLatin1Char('0'))
+                    .arg(t.second, 2, 10, QLatin1Char('0'));
+    }
+    QCOMPARE(seen, closes);
 }
 
 void OperatorWindowTest::resultFileNamesItsOwnDraw()
@@ -451,12 +654,18 @@ void OperatorWindowTest::refusedResultFileChangesNothing()
     QVERIFY(large.open(QIODevice::WriteOnly));
     large.write(QByteArray(1024 * 1024 + 1, ' '));
     large.close();
+    // Not settled, and naming no draw of its own.
+    QFile unsettled(f.dir().filePath(QStringLiteral("unsettled.json")));
+    QVERIFY(unsettled.open(QIODevice::WriteOnly));
+    unsettled.write(R"({"result": null})");
+    unsettled.close();
     QVERIFY(!f.window()->openResultFile(fifo));
     QVERIFY(!f.window()->openResultFile(large.fileName()));
-    QCOMPARE(
-        catcher.texts(),
-        QStringList({QStringLiteral("Resultatet kunde inte hämtas: det är ingen vanlig fil"),
-                     QStringLiteral("Resultatet kunde inte hämtas: filen är större än 1 MiB")}));
+    QVERIFY(!f.window()->openResultFile(unsettled.fileName()));
+    QCOMPARE(catcher.texts(),
+             QStringList({QStringLiteral("Resultatet kunde inte hämtas: det är ingen vanlig fil"),
+                          QStringLiteral("Resultatet kunde inte hämtas: filen är större än 1 MiB"),
+                          QStringLiteral("Omgången är inte avgjord än")}));
     QCOMPARE(screen(f), before);
 }
 
@@ -480,6 +689,11 @@ void OperatorWindowTest::baseAddress_data()
     QTest::newRow("privateNet") << "http://192.168.1.2" << QString();
     QTest::newRow("ftp") << "ftp://127.0.0.1" << QString();
     QTest::newRow("notAnAddress") << "api.spela.svenskaspel.se" << QString();
+    QTest::newRow("query") << "https://mirror.example.org/api?product=x" << QString();
+    QTest::newRow("emptyQuery") << "https://mirror.example.org/api?" << QString();
+    QTest::newRow("fragment") << "https://mirror.example.org/api#top" << QString();
+    QTest::newRow("userInfo") << "https://player:secret@mirror.example.org/api" << QString();
+    QTest::newRow("userName") << "http://player@127.0.0.1:8080" << QString();
 }
 
 void OperatorWindowTest::baseAddress()

@@ -136,6 +136,9 @@ void ReasonsTest::reasonsInSwedish_data()
                                                 << "servern skickade vidare till en annan adress";
     QTest::newRow("network: forbidden") << network(QNetworkReply::ContentAccessDenied, 403)
                                         << "servern svarade med HTTP-status 403";
+    QTest::newRow("network: bad request")
+        << network(QNetworkReply::ProtocolInvalidOperationError, 400)
+        << "servern svarade med HTTP-status 400";
     QTest::newRow("network: other") << network(QNetworkReply::ProtocolFailure) << "nätverksfel 399";
 
     // The boxes.

@@ -5,10 +5,12 @@
 #include "StartUpUpload.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QScrollBar>
@@ -416,6 +418,7 @@ void SystemWindowTest::failedReportHidesThePreviousWeek()
     f.click(f.klarButton());
     f.click(f.rattaButton());
     QVERIFY(f.correctCountLabel(1)->isVisible());
+    QCOMPARE(f.statusText(), QStringLiteral("Sparat: ") + f.dir().filePath("Trivane-160311.txt"));
     QVERIFY(QFile::remove(f.dir().filePath(QStringLiteral("Trivane-160311.txt"))));
     QVERIFY(f.dir().mkdir(QStringLiteral("Trivane-160311.txt")));
     f.click(f.klarButton());
@@ -426,6 +429,13 @@ void SystemWindowTest::failedReportHidesThePreviousWeek()
              f.exportButton(), f.rattaButton(), f.rowInfoLabel(), f.guaranteeList()}) {
         QVERIFY2(!shown->isVisible(), qPrintable(shown->objectName()));
     }
+    // Without coupons the menu of the week's result is off, shortcuts and all.
+    QCOMPARE((QList<bool>{f.control<QMenu>(QStringLiteral("drawMenu"))->isEnabled(),
+                          f.control<QAction>(QStringLiteral("fetchResultAction"))->isEnabled(),
+                          f.control<QAction>(QStringLiteral("openResultFileAction"))->isEnabled()}),
+             QList<bool>({false, false, false}));
+    // The box says what went wrong; the status no longer names the report of before.
+    QCOMPARE(f.statusText(), QString());
 }
 
 void SystemWindowTest::cellSignsStandInTheirOwnThirds_data()

@@ -179,6 +179,25 @@ void WindowFixture::setSignSlider(int match, int value) const
     signSlider(match)->setValue(value);
 }
 
+void WindowFixture::setSignCodes(const QStringList& codes) const
+{
+    // Where the player puts a slider for each code: the window's own order, written out here
+    // so that a test does not take it from the code under test.
+    static const QHash<QString, int> kSliderValues = {
+        {QStringLiteral("U1  "), 1},  {QStringLiteral("U X "), 2}, {QStringLiteral("U  2"), 3},
+        {QStringLiteral("S1  "), 4},  {QStringLiteral("S X "), 5}, {QStringLiteral("S  2"), 6},
+        {QStringLiteral("S1X "), 7},  {QStringLiteral("S1 2"), 8}, {QStringLiteral("S X2"), 9},
+        {QStringLiteral("S1X2"), 10},
+    };
+    QCOMPARE(codes.size(), 13);
+    for (int m = 1; m <= 13; ++m) {
+        const QString& code = codes[m - 1];
+        QVERIFY2(kSliderValues.contains(code), qPrintable(QStringLiteral("no code ") + code));
+        setSignSlider(m, kSliderValues.value(code));
+        QCOMPARE(signCodeLabel(m)->text(), code);
+    }
+}
+
 void WindowFixture::setResultSlider(int match, int value) const
 {
     resultSlider(match)->setValue(value);

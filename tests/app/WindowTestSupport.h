@@ -97,6 +97,9 @@ public:
     // Clicks a button as the player does; a hidden or missing one fails the test.
     void click(QAbstractButton* button) const;
     void setSignSlider(int match, int value) const;
+    // Sets the 13 sign sliders to the codes given ("S1  ", "U X ", ...) and checks that each
+    // shows its code.
+    void setSignCodes(const QStringList& codes) const;
     void setResultSlider(int match, int value) const;
 
     QStringList fileNames() const;

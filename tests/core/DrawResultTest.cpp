@@ -103,6 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
                 DrawRefusal::BadEvents},
         RawCase{"matchFourteen", [](RawDrawResult& r) { event(12)(r).eventNumber = 14; },
                 DrawRefusal::BadEvents},
+        RawCase{"matchZero", [](RawDrawResult& r) { event(0)(r).eventNumber = 0; },
+                DrawRefusal::BadEvents},
+        RawCase{"matchNumberMissing", [](RawDrawResult& r) { event(7)(r).eventNumber.reset(); },
+                DrawRefusal::BadEvents},
         RawCase{"outcomeLowerCaseX", [](RawDrawResult& r) { event(5)(r).outcome = "x"; },
                 DrawRefusal::BadOutcome},
         RawCase{"outcomeNumber",
@@ -112,6 +116,10 @@ INSTANTIATE_TEST_SUITE_P(
                 DrawRefusal::BadClasses},
         RawCase{"classTwice", [](RawDrawResult& r) { (*r.distribution)[3].winDiv = 2; },
                 DrawRefusal::BadClasses},
+        RawCase{"classFour", [](RawDrawResult& r) { (*r.distribution)[3].winDiv = 4; },
+                DrawRefusal::BadClasses},
+        RawCase{"classMinusOne", [](RawDrawResult& r) { (*r.distribution)[0].winDiv = -1; },
+                DrawRefusal::BadClasses},
         RawCase{"nameDisagrees", [](RawDrawResult& r) { (*r.distribution)[1].name = "11 rätt"; },
                 DrawRefusal::BadClasses},
         RawCase{"amountWithDot", [](RawDrawResult& r) { (*r.distribution)[0].amount = "59266.00"; },
@@ -120,6 +128,61 @@ INSTANTIATE_TEST_SUITE_P(
                 DrawRefusal::BadAmount},
         RawCase{"winnersNegative", [](RawDrawResult& r) { (*r.distribution)[2].winners = -1; },
                 DrawRefusal::BadAmount}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+// Answers that hold although they look unusual, and the classes read from them.
+struct AcceptedCase {
+    const char* name;
+    std::function<void(RawDrawResult&)> change;
+    std::array<PrizeClass, kPrizeClassCount> classes;
+};
+
+void PrintTo(const AcceptedCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class DrawAccepted : public ::testing::TestWithParam<AcceptedCase> {};
+
+TEST_P(DrawAccepted, readTheClassesAsPaid)
+{
+    RawDrawResult raw = draw4973();
+    GetParam().change(raw);
+    const DrawReading reading = checkDrawResult(raw, 4973);
+    ASSERT_TRUE(reading.result) << static_cast<int>(reading.refusal);
+    EXPECT_EQ(reading.refusal, DrawRefusal::None);
+    EXPECT_EQ(reading.result->classes, GetParam().classes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, DrawAccepted,
+    ::testing::Values(AcceptedCase{"asGiven",
+                                   [](RawDrawResult&) {},
+                                   {{{77, 5926600}, {2323, 73600}, {27557, 4900}, {177671, 1600}}}},
+                      // A week in which nobody got 13 right is settled all the same.
+                      AcceptedCase{"nobodyWithThirteen",
+                                   [](RawDrawResult& r) {
+                                       (*r.distribution)[0].winners = 0;
+                                       (*r.distribution)[0].amount = "0,00";
+                                   },
+                                   {{{0, 0}, {2323, 73600}, {27557, 4900}, {177671, 1600}}}},
+                      AcceptedCase{"nobodyWithThirteenOrTwelve",
+                                   [](RawDrawResult& r) {
+                                       for (const std::size_t i : {0U, 1U}) {
+                                           (*r.distribution)[i].winners = 0;
+                                           (*r.distribution)[i].amount = "0,00";
+                                       }
+                                   },
+                                   {{{0, 0}, {0, 0}, {27557, 4900}, {177671, 1600}}}},
+                      AcceptedCase{"noCancelledField",
+                                   [](RawDrawResult& r) { r.cancelled.reset(); },
+                                   {{{77, 5926600}, {2323, 73600}, {27557, 4900}, {177671, 1600}}}},
+                      AcceptedCase{
+                          "classesInAnotherOrder",
+                          [](RawDrawResult& r) {
+                              std::swap((*r.distribution)[0], (*r.distribution)[3]);
+                          },
+                          {{{77, 5926600}, {2323, 73600}, {27557, 4900}, {177671, 1600}}}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 struct KronorCase {
@@ -162,7 +225,15 @@ INSTANTIATE_TEST_SUITE_P(
         KronorCase{"longFirstGroup", "1234 567,00", std::nullopt},
         KronorCase{"twoSeparators", "1  234,00", std::nullopt},
         KronorCase{"minus", "-1,00", std::nullopt}, KronorCase{"tab", "1\t234,00", std::nullopt},
-        KronorCase{"trailing", "1,00 ", std::nullopt}),
+        KronorCase{"trailing", "1,00 ", std::nullopt},
+        KronorCase{"letterAsFirstOreDigit", "736,x0", std::nullopt},
+        KronorCase{"letterAsSecondOreDigit", "736,0x", std::nullopt},
+        KronorCase{"twelveDigits", "123456789012,34", 12345678901234},
+        KronorCase{"thirteenDigits", "1234567890123,00", std::nullopt},
+        KronorCase{"twelveDigitsGrouped", "123 456 789 012,00", 12345678901200},
+        KronorCase{"thirteenDigitsGrouped", "1 234 567 890 123,00", std::nullopt},
+        KronorCase{"shortInnerGroup", "1 23 456,00", std::nullopt},
+        KronorCase{"longInnerGroup", "1 2345 678,00", std::nullopt}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // Rows chosen by hand: 1 with 13 right, 3 with 12, 10 with 11 and 30 with 10, at draw 4973's
@@ -216,20 +287,21 @@ TEST_P(KronorAndOre, groupsKronorAndKeepsTwoOreDigits)
     EXPECT_EQ(kronorAndOre(GetParam().ore), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Amounts, KronorAndOre,
-                         ::testing::Values(AmountCase{"nothing", 0, "0,00"},
-                                           AmountCase{"fiveOre", 5, "0,05"},
-                                           AmountCase{"tenOre", 10, "0,10"},
-                                           AmountCase{"oneKrona", 100, "1,00"},
-                                           AmountCase{"threeDigits", 73600, "736,00"},
-                                           AmountCase{"fourDigits", 102400,
-                                                      "1\xC2\xA0"
-                                                      "024,00"},
-                                           AmountCase{"sevenDigits", 123456789,
-                                                      "1\xC2\xA0"
-                                                      "234\xC2\xA0"
-                                                      "567,89"}),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, KronorAndOre,
+    ::testing::Values(AmountCase{"nothing", 0, "0,00"}, AmountCase{"fiveOre", 5, "0,05"},
+                      AmountCase{"tenOre", 10, "0,10"}, AmountCase{"oreBelowTen", 4905, "49,05"},
+                      AmountCase{"tensOfOre", 4950, "49,50"},
+                      AmountCase{"wholeKronor", 4900, "49,00"}, AmountCase{"oneKrona", 100, "1,00"},
+                      AmountCase{"threeDigits", 73600, "736,00"},
+                      AmountCase{"fourDigits", 102400,
+                                 "1\xC2\xA0"
+                                 "024,00"},
+                      AmountCase{"sevenDigits", 123456789,
+                                 "1\xC2\xA0"
+                                 "234\xC2\xA0"
+                                 "567,89"}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Payout, wholeKronorRoundDownAndGroup)
 {

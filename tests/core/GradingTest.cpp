@@ -149,14 +149,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(WinningRows, mixedExampleCountsRowsByExpansion)
 {
-    // 480 rows; with every result in a coupon-1 row the best row has 13 right.
+    // 480 rows; the result is one of coupon 1's 48 rows. Worked match by match from the
+    // example's cells: coupon 1 has four half hedges that hold the result and one other sign,
+    // and the full hedge with two others, so 1 row has 13 right, 4 + 2 = 6 have 12,
+    // 6 + 4 x 2 = 14 have 11 and 4 + 6 x 2 = 16 have 10. Coupons 3, 5 and 7 (48 rows, 11 at
+    // best) add 2 rows of 11 and 10 of 10 each; coupons 9, 13 and 17 (6 rows, 10 at best) one
+    // row of 10 each; no other coupon reaches 10.
     const auto system = generateSystem(test::mixedExampleCodes());
     EXPECT_EQ(totalRowCount(system.coupons), 480);
     const ResultRow result = resultFrom("11X211XX22XX1");
-    const WinningRows rows = winningRows(system.coupons, result);
-    EXPECT_EQ(rows[0], 1);
-    EXPECT_LE(rows[0] + rows[1] + rows[2] + rows[3], 480);
-    EXPECT_EQ(correctCounts(system.coupons, result)[0], 13);
+    EXPECT_EQ(winningRows(system.coupons, result), (WinningRows{1, 6, 20, 49}));
+    EXPECT_EQ(correctCounts(system.coupons, result),
+              (CorrectCounts{13, 7, 11, 7, 11, 7, 11, 7, 10, 9, 8, 8,
+                             10, 9, 8,  8, 10, 9, 8,  8, 8,  8, 8, 8}));
 }
 
 TEST(WinningRows, hedgedSecureMatchMultipliesOnlyTheWinnersItCovers)

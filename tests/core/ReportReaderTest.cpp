@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 
@@ -104,6 +105,8 @@ std::vector<RefusalRow> refusals()
             lfOnly += c;
         }
     }
+    const std::string mixed = report("mixed.txt");
+    const std::string lateSecure = report("late-secure.txt");
     const std::string line1 = "Skapande datum 03-11-2016 kl: 14:05:09";
     return {
         {"empty", "", ReportRefusal::Empty, 0},
@@ -145,6 +148,30 @@ std::vector<RefusalRow> refusals()
         {"tableEdited", replaced(good, "64:126", "65:126"), ReportRefusal::LineDiffers, 65},
         {"trailingBlank", replaced(good, "Alltid\r\n", "Alltid \r\n"), ReportRefusal::LineDiffers,
          38},
+        {"loneLineFeed", replaced(good, "Trivane\r\n", "Trivane\n\r\n"),
+         ReportRefusal::NotWindows1252CrLf, 0},
+        // Two edits: the earlier line is named, whichever of them stops the reading.
+        {"titleEditedAndUTipRemoved",
+         replaced(replaced(good, "Program Trivane", "Program Trivanе"), "\r\n 5.    (1)",
+                  "\r\n 5.       "),
+         ReportRefusal::LineDiffers, 4},
+        // A week of hedges and U-signs of every kind: its lines 6, 8 and the match lines differ
+        // from the start-up week's, so they are never compared with those.
+        {"mixedUTipRemoved", replaced(mixed, "\r\n 2.    (X)", "\r\n 2.       "),
+         ReportRefusal::LineDiffers, 18},
+        {"mixedUTipEdited", replaced(mixed, "\r\n 2.    (X)", "\r\n 2.    (1)"),
+         ReportRefusal::LineDiffers, 18},
+        {"mixedSecureLineBroken", replaced(mixed, "   1.1  3. X2", "   1.1 3. X2"),
+         ReportRefusal::LineDiffers, 6},
+        {"mixedSecureMatchesLineEdited",
+         replaced(mixed, "  1,  3,  6 och  9", "  1,  3,  6 och  8"), ReportRefusal::LineDiffers,
+         8},
+        {"mixedTitleEditedAndUTipRemoved",
+         replaced(replaced(mixed, "Program Trivane", "Program Trivanе"), "\r\n 2.    (X)",
+                  "\r\n 2.       "),
+         ReportRefusal::LineDiffers, 4},
+        {"lateSecureUTipRemoved", replaced(lateSecure, "\r\n 1.    (1)", "\r\n 1.       "),
+         ReportRefusal::LineDiffers, 17},
     };
 }
 
@@ -163,6 +190,63 @@ TEST_P(RefusedReports, sayWhyAndWhere)
 
 INSTANTIATE_TEST_SUITE_P(Edits, RefusedReports, ::testing::ValuesIn(refusals()),
                          [](const auto& p) { return std::string(p.param.name); });
+
+// The start-up report with another date on line 1: every real day of the calendar is taken,
+// the last of each month and 29 February of leap years too.
+struct DateRow {
+    const char* name;
+    const char* date; // MM-DD-YYYY, as line 1 writes it
+    std::optional<LocalDateTime> moment;
+};
+
+void PrintTo(const DateRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class ReportDates : public ::testing::TestWithParam<DateRow> {};
+
+TEST_P(ReportDates, takeEveryRealDayAndNoOther)
+{
+    const DateRow& row = GetParam();
+    const std::string bytes = replaced(report("startup.txt"), "datum 03-11-2016 kl",
+                                       std::string("datum ") + row.date + " kl");
+    const ReportReading reading = readSystemReport(bytes);
+    if (!row.moment) {
+        EXPECT_FALSE(reading.week);
+        EXPECT_EQ(reading.refusal, ReportRefusal::LineDiffers);
+        EXPECT_EQ(reading.line, 1);
+        return;
+    }
+    ASSERT_TRUE(reading.week) << "refused at line " << reading.line;
+    EXPECT_EQ(reading.week->moment, *row.moment);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LineOne, ReportDates,
+    ::testing::Values(
+        // Taken
+        DateRow{"newYearsDay", "01-01-2026", LocalDateTime{2026, 1, 1, 14, 5, 9}},
+        DateRow{"endOfJanuary", "01-31-2026", LocalDateTime{2026, 1, 31, 14, 5, 9}},
+        DateRow{"endOfFebruary", "02-28-2026", LocalDateTime{2026, 2, 28, 14, 5, 9}},
+        DateRow{"leapDay2028", "02-29-2028", LocalDateTime{2028, 2, 29, 14, 5, 9}},
+        DateRow{"leapDay2000", "02-29-2000", LocalDateTime{2000, 2, 29, 14, 5, 9}},
+        DateRow{"endOfApril", "04-30-2026", LocalDateTime{2026, 4, 30, 14, 5, 9}},
+        DateRow{"endOfJune", "06-30-2026", LocalDateTime{2026, 6, 30, 14, 5, 9}},
+        DateRow{"endOfSeptember", "09-30-2026", LocalDateTime{2026, 9, 30, 14, 5, 9}},
+        DateRow{"endOfNovember", "11-30-2026", LocalDateTime{2026, 11, 30, 14, 5, 9}},
+        DateRow{"newYearsEve", "12-31-2026", LocalDateTime{2026, 12, 31, 14, 5, 9}},
+        // Refused
+        DateRow{"februaryThirtieth", "02-30-2028", std::nullopt},
+        DateRow{"leapDayOfACommonYear", "02-29-2027", std::nullopt},
+        DateRow{"leapDayOfACentury", "02-29-2100", std::nullopt},
+        DateRow{"aprilThirtyFirst", "04-31-2026", std::nullopt},
+        DateRow{"novemberThirtyFirst", "11-31-2026", std::nullopt},
+        DateRow{"decemberThirtySecond", "12-32-2026", std::nullopt},
+        DateRow{"dayZero", "12-00-2026", std::nullopt},
+        DateRow{"monthZero", "00-10-2026", std::nullopt},
+        DateRow{"monthThirteen", "13-01-2026", std::nullopt}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(ReportReader, countsTheLinesItFound)
 {

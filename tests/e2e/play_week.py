@@ -63,7 +63,7 @@ def xprop(window, name):
                           check=True).stdout.strip()
 
 
-w.control(pyatspi.ROLE_PUSH_BUTTON, name="Klar")
+w.wait_for_window()
 
 # What the desktop knows of the window: the caption alone as its title, the class the menu
 # entry's StartupWMClass names, and an icon.
@@ -82,39 +82,41 @@ if w.label_text("Teckenkod match 1") != "S1  ":
 
 # Match 1: from "S1  " one step right to "S X ".
 w.step_right("Tecken match 1")
-if w.label_text("Teckenkod match 1") != "S X ":
-    w.fail("the right arrow did not make match 1 S X, it is %r" % w.label_text("Teckenkod match 1"))
+w.expect_label("Teckenkod match 1", "S X ", "the right arrow did not make match 1 S X")
 w.press("Klar")
 stamp = time.strftime("%y%m%d")
 report = os.path.join(work, "Trivane-%s.txt" % stamp)
-if not os.path.exists(report):
-    w.fail("no report " + report)
+# The status names the report once it is written.
+w.expect_label("Status", "Sparat: " + report, "the status bar did not name the report after Klar")
 if b"\r\nDe s\xe4kra matcherna.valt tecken   1.X  2.1  3.1  4.1  " not in open(report, "rb").read():
     w.fail("the report does not show the chosen secure sign")
 if not w.label_text("Rader och vinstrader").startswith("Rader: 80   Kostnad: 80 kr"):
     w.fail("the rows-and-cost line is wrong")
-if w.label_text("Status") != "Sparat: " + report:
-    w.fail("the status bar says %r after Klar" % w.label_text("Status"))
 
 # Result row: X on match 1 and on matches 9 and 13, which is coupon 9's single row.
 for match in (1, 9, 13):
     w.step_right("Resultat match %d" % match)
+    w.expect_label("Resultat match %d" % match, "X")
 w.press("Rätta")
-if w.label_text("Rätt kupong 9") != "13":
-    w.fail("coupon 9 does not have 13 right")
-graded = w.screenshot("graded.png")
-for coupon, colour, name in ((9, "FF0000", "red"), (10, "FFFF00", "yellow"),
-                             (11, "80FFFF", "light cyan"), (13, "80FF80", "light green")):
-    seen = list_colour(coupon, graded)
-    if seen != colour:
-        w.fail("coupon %d is #%s, not %s" % (coupon, seen, name))
+w.expect_label("Rätt kupong 9", "13", "coupon 9 does not have 13 right")
+
+
+def colours_shown(name, wanted):
+    """Waits until a screenshot shows each coupon in its colour: {coupon: (rgb, name)}."""
+    def probe():
+        shot = w.screenshot(name)
+        seen = {coupon: list_colour(coupon, shot) for coupon in wanted}
+        return all(seen[c] == wanted[c][0] for c in wanted), seen
+    w.wait_until("the coupons did not take their colours %r" % wanted, probe)
+
+
+colours_shown("graded.png", {9: ("FF0000", "red"), 10: ("FFFF00", "yellow"),
+                             11: ("80FFFF", "light cyan"), 13: ("80FF80", "light green")})
 
 # Graded once, the coupons follow the result row: match 9 from X to 2 costs coupon 9 a match.
 w.step_right("Resultat match 9")
-if w.label_text("Rätt kupong 9") != "12":
-    w.fail("coupon 9 shows %r right after the result changed" % w.label_text("Rätt kupong 9"))
-if list_colour(9, w.screenshot("regraded.png")) != "FFFF00":
-    w.fail("coupon 9 did not turn yellow with 12 right")
+w.expect_label("Rätt kupong 9", "12", "coupon 9 did not lose a match when the result changed")
+colours_shown("regraded.png", {9: ("FFFF00", "yellow")})
 
 w.press("Skapa filer till Svenska Spel")
 w.close_message()
@@ -122,6 +124,9 @@ w.close_message()
 m_path = os.path.join(work, "Trivane-SvSpM-%s.txt" % stamp)
 e_name = "Trivane-SvSpE%s.txt" % stamp
 e_path = os.path.join(work, e_name)
+# Both files are written once the status names them.
+w.expect_label("Status", "Sparat: %s, %s" % (m_path, e_name),
+               "the status bar did not name the M and E files")
 m_file = open(m_path, "rb").read()
 e_file = open(e_path, "rb").read()
 if not m_file.startswith(b"Stryktipset\r\n") or m_file.count(b"\r\n") != 9:
@@ -133,19 +138,19 @@ if e_file.count(b"\r\n") != 17 or b"\r\nE,X,1,1,1,1,1,1,1,X,1,1,1,X\r\n" not in 
 
 # A hedged secure match leaves no single rows: the next export removes today's E file.
 w.step_right("Tecken match 1")
+w.expect_label("Teckenkod match 1", "S  2")
 w.step_right("Tecken match 1")
-if w.label_text("Teckenkod match 1") != "S1X ":
-    w.fail("match 1 is %r, not S1X" % w.label_text("Teckenkod match 1"))
+w.expect_label("Teckenkod match 1", "S1X ")
 w.press("Klar")
+w.expect_label("Status", "Sparat: " + report, "the status bar did not name the hedged report")
 w.press("Skapa filer till Svenska Spel")
 w.close_message()
-time.sleep(0.3)
+w.expect_label("Status", "Sparat: %s; borttagen: %s" % (m_path, e_name),
+               "the status bar did not say the export removed the E file")
 if os.path.exists(e_path):
     w.fail("the E file of the earlier system is still there")
 if b"\r\nM16,1X,1,1,1,X2,1,1,1,X2,1,X2,1,1\r\n" not in open(m_path, "rb").read():
     w.fail("the M file is not the hedged system's")
-if w.label_text("Status") != "Sparat: %s; borttagen: %s" % (m_path, e_name):
-    w.fail("the status bar says %r after the export" % w.label_text("Status"))
 
 # The week's result from the operator, from the menu: the draw of the week filled in, "Hämta".
 # Match 1 is 1X against a 2, and three more of the secure matches and U-signs are wrong: no row
@@ -154,18 +159,14 @@ x, y, width, height = w.extents(w.control(pyatspi.ROLE_MENU_ITEM, name="Omgång"
 w.click(x + width // 2, y + height // 2)
 x, y, width, height = w.extents(w.control(pyatspi.ROLE_MENU_ITEM, name="Hämta resultat…"))
 w.click(x + width // 2, y + height // 2)
-deadline = time.time() + 20
-while w.text_field("Omgång") != "4973":
-    if time.time() > deadline:
-        w.fail("the draw of the week was not filled in, the field holds %r" % w.text_field("Omgång"))
-    time.sleep(0.2)
+w.wait_until("the draw of the week was not filled in",
+             lambda: (w.text_field("Omgång") == "4973", w.text_field("Omgång")))
 w.press("Hämta")
 w.close_message()
+w.expect_label("Status", "Omgång 4973: 0 kr i vinst", "the status bar did not show the payout")
 results = "".join(w.label_text("Resultat match %d" % m) for m in range(1, 14))
 if results != "22122X111X211":
     w.fail("the result row is %s, not draw 4973's" % results)
-if w.label_text("Status") != "Omgång 4973: 0 kr i vinst":
-    w.fail("the status bar says %r after the fetch" % w.label_text("Status"))
 # Fails unless match 1's number carries the match's name.
 w.control(pyatspi.ROLE_LABEL, description="Matchnummer 1: Kroatien - England")
 

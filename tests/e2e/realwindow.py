@@ -1,13 +1,22 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the real Trivane window on a virtual X display: starts the program, finds its
 controls over the desktop accessibility bus (buttons, sliders and lists by accessible name,
-labels by accessible description) and clicks them with xdotool, as a player's mouse would."""
+labels by accessible description) and clicks them with xdotool, as a player's mouse would.
+
+Nothing waits a fixed time: after each click the caller waits for the state it needs, polling
+until a deadline that holds on a heavily loaded machine (a sanitizer build under a full CI run
+can take well over 20 s before its window shows on the accessibility bus)."""
 import os
 import subprocess
 import sys
 import time
 
 import pyatspi
+
+# Until the program's window first shows on the accessibility bus.
+FIRST_APPEARANCE_SECONDS = 180
+# Until a click, a key or an answer has had its effect.
+STATE_SECONDS = 60
 
 
 class RealWindow:
@@ -27,14 +36,36 @@ class RealWindow:
         print(open(self.log_path).read())
         sys.exit(1)
 
-    def wait_for(self, find, what, seconds=20):
+    def wait_for(self, find, what, seconds=STATE_SECONDS):
         deadline = time.time() + seconds
         while time.time() < deadline:
-            found = find()
+            try:
+                found = find()
+            except Exception:  # a node that went away while it was read: look again
+                found = None
             if found is not None:
                 return found
             time.sleep(0.1)
-        self.fail(what + " did not appear")
+        self.fail("%s did not appear within %d s" % (what, seconds))
+
+    def wait_until(self, what, probe, seconds=STATE_SECONDS):
+        """Polls `probe` until it gives (True, detail); fails with the last detail seen."""
+        deadline = time.time() + seconds
+        detail = None
+        while time.time() < deadline:
+            try:
+                ok, detail = probe()
+            except Exception as error:  # a node that went away while it was read
+                ok, detail = False, repr(error)
+            if ok:
+                return detail
+            time.sleep(0.1)
+        self.fail("%s within %d s; last seen: %r" % (what, seconds, detail))
+
+    def wait_for_window(self):
+        """Waits for the window's first appearance on the accessibility bus: its "Klar"."""
+        return self.control(pyatspi.ROLE_PUSH_BUTTON, name="Klar",
+                            seconds=FIRST_APPEARANCE_SECONDS)
 
     def application(self):
         for app in pyatspi.Registry.getDesktop(0):
@@ -50,7 +81,7 @@ class RealWindow:
             if child is not None:
                 yield from RealWindow.walk(child)
 
-    def control(self, role, name=None, description=None, showing=True):
+    def control(self, role, name=None, description=None, showing=True, seconds=STATE_SECONDS):
         def find():
             app = self.application()
             if app is None:
@@ -66,7 +97,8 @@ class RealWindow:
                     continue
                 return node
             return None
-        return self.wait_for(find, "%s %r" % (pyatspi.Role(role), name or description))
+        return self.wait_for(find, "%s %r" % (pyatspi.Role(role), name or description),
+                             seconds)
 
     @staticmethod
     def extents(node):
@@ -76,12 +108,10 @@ class RealWindow:
     @staticmethod
     def click(x, y):
         subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
-        time.sleep(0.3)
 
     @staticmethod
     def key(name):
         subprocess.run(["xdotool", "key", name], check=True)
-        time.sleep(0.3)
 
     def press(self, name):
         x, y, w, h = self.extents(self.control(pyatspi.ROLE_PUSH_BUTTON, name=name))
@@ -99,6 +129,13 @@ class RealWindow:
     def label_text(self, description):
         return self.control(pyatspi.ROLE_LABEL, description=description).name
 
+    def expect_label(self, description, text, what=None):
+        """Waits until the label described so shows `text`."""
+        def probe():
+            seen = self.label_text(description)
+            return seen == text, seen
+        self.wait_until(what or "%s did not become %r" % (description, text), probe)
+
     def close_message(self):
         def find():
             app = self.application()
@@ -108,13 +145,21 @@ class RealWindow:
                 pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG) and n.getState().contains(
                     pyatspi.STATE_SHOWING)), None)
         box = self.wait_for(find, "a message box")
+        text = " ".join(n.name for n in self.walk(box) if n.getRole() == pyatspi.ROLE_LABEL)
         ok = next(n for n in self.walk(box) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON)
         x, y, w, h = self.extents(ok)
         self.click(x + w // 2, y + h // 2)
 
+        def gone():
+            try:
+                return not box.getState().contains(pyatspi.STATE_SHOWING), text
+            except Exception:  # the box is no more
+                return True, text
+        self.wait_until("the message box %r did not close" % text, gone)
+        return text
+
     def screenshot(self, name):
         path = os.path.join(self.work, name)
-        time.sleep(0.3)
         subprocess.run(["import", "-window", "root", path], check=True)
         return path
 
@@ -127,7 +172,7 @@ class RealWindow:
     def quit(self):
         self.press("Avsluta")
         try:
-            code = self.process.wait(timeout=5)
+            code = self.process.wait(timeout=STATE_SECONDS)
         except subprocess.TimeoutExpired:
             self.fail("Avsluta did not end the program")
         if code != 0:

@@ -39,17 +39,27 @@ def ring_highlight(grid):
     return sum(p == HIGHLIGHT for p in ring), len(ring)
 
 
+w.wait_for_window()
 w.press("Klar")
 w.control(pyatspi.ROLE_LIST, name="Kupong 24")
-shot = w.screenshot("coupons.png")
 sliders = [w.extents(w.control(pyatspi.ROLE_SCROLL_BAR, name="Tecken match %d" % m))
            for m in range(1, 14)]
-for coupon in (1, 9, 24):
-    x, y, width, height = w.extents(w.control(pyatspi.ROLE_LIST, name="Kupong %d" % coupon))
+lists = {coupon: w.extents(w.control(pyatspi.ROLE_LIST, name="Kupong %d" % coupon))
+         for coupon in (1, 9, 24)}
+
+
+def coupon_rows():
+    """The text rows of the three coupons, once a screenshot shows all 13 in each."""
+    shot = w.screenshot("coupons.png")
     # Inside the 1 px frame only.
-    bands = text_bands(pixels(shot, x + 1, y + 1, width - 2, height - 2))
-    if len(bands) != 13:
-        w.fail("coupon %d shows %d text rows, not 13: %r" % (coupon, len(bands), bands))
+    rows = {coupon: text_bands(pixels(shot, x + 1, y + 1, width - 2, height - 2))
+            for coupon, (x, y, width, height) in lists.items()}
+    return all(len(bands) == 13 for bands in rows.values()), rows
+
+
+rows = w.wait_until("the coupons did not show 13 text rows each", coupon_rows)
+for coupon, bands in rows.items():
+    x, y, width, height = lists[coupon]
     for match, (first, last) in enumerate(bands, start=1):
         top, bottom = y + 1 + first, y + 1 + last
         _, slider_top, _, slider_height = sliders[match - 1]
@@ -59,10 +69,15 @@ for coupon in (1, 9, 24):
 
 # "Klar" has the focus after its click; one step back is sign slider 13.
 w.key("shift+Tab")
-shot = w.screenshot("focus.png")
-focused, ring = ring_highlight(pixels(shot, *sliders[12]))
-if focused != ring:
-    w.fail("the focused slider 13 shows %d of %d frame pixels" % (focused, ring))
+
+
+def focus_frame():
+    shot = w.screenshot("focus.png")
+    focused, ring = ring_highlight(pixels(shot, *sliders[12]))
+    return focused == ring, (shot, focused, ring)
+
+
+shot, _, _ = w.wait_until("the focused slider 13 did not show its whole frame", focus_frame)
 unfocused, _ = ring_highlight(pixels(shot, *sliders[11]))
 if unfocused != 0:
     w.fail("slider 12 shows a frame without the focus (%d pixels)" % unfocused)

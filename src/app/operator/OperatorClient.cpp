@@ -74,13 +74,19 @@ void OperatorClient::get(const QString& path, QObject* context,
         reply->abort();
     });
     timer->start(m_timeout);
-    // Too large an answer is cut off as it comes, not read whole first.
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+    // Too large an answer is cut off as it comes, not read whole first. Qt reports progress at
+    // most every 100 ms, so an answer that comes at once and then stalls is caught by what
+    // waits to be read.
+    const auto cutOffPast = [reply](qint64 received) {
         if (received > kMaxBytes) {
             reply->setProperty("trivaneTooLarge", true);
             reply->abort();
         }
-    });
+    };
+    connect(reply, &QNetworkReply::downloadProgress, reply,
+            [cutOffPast](qint64 received, qint64) { cutOffPast(received); });
+    connect(reply, &QNetworkReply::readyRead, reply,
+            [reply, cutOffPast] { cutOffPast(reply->bytesAvailable()); });
     connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
     auto answered = std::make_shared<QMetaObject::Connection>();
     // A context on its way out hears nothing more: disconnect before the abort finishes.

@@ -54,6 +54,7 @@ std::optional<QString> singleLocalFile(const QMimeData* data)
 MainWindow::MainWindow(std::unique_ptr<Clock> clock, QWidget* parent)
     : QMainWindow(parent)
     , m_clock(clock ? std::move(clock) : std::make_unique<SystemClock>())
+    , m_operator(new OperatorClient(this))
 {
     setObjectName(QStringLiteral("Trivane"));
     // The caption is the program's own fixed text, version and all; it does not follow the
@@ -144,21 +145,9 @@ void MainWindow::render()
     m_openResultFileAction->setEnabled(coupons);
 }
 
-OperatorClient& MainWindow::operatorClient()
-{
-    if (m_operator == nullptr) {
-        m_operator = new OperatorClient(this);
-        m_operator->setTimeout(m_networkTimeout);
-    }
-    return *m_operator;
-}
-
 void MainWindow::setNetworkTimeout(std::chrono::milliseconds timeout)
 {
-    m_networkTimeout = timeout;
-    if (m_operator != nullptr) {
-        m_operator->setTimeout(timeout);
-    }
+    m_operator->setTimeout(timeout);
 }
 
 void MainWindow::reportSaveFailure(const SaveResult& result)
@@ -310,7 +299,7 @@ void MainWindow::onFetchResultChosen()
         return;
     }
     const Week asked = m_week;
-    const auto answer = ResultFetch(this, operatorClient()).run(*m_week.moment());
+    const auto answer = ResultFetch(this, *m_operator).run(*m_week.moment());
     // Cancelled, or the week on screen is no longer the one asked for.
     if (answer && m_week == asked) {
         applyResultAnswer(*answer);

@@ -87,8 +87,6 @@ private:
     void reportSaveFailure(const SaveResult& result);
     // Sets the result of an accepted answer and shows what it won; a box for any other.
     bool applyResultAnswer(const ResultAnswer& answer);
-    // Made on first use: the network stays out of start-up.
-    OperatorClient& operatorClient();
 
     std::unique_ptr<Clock> m_clock;
     Form* m_form = nullptr;
@@ -97,7 +95,6 @@ private:
     QAction* m_fetchResultAction = nullptr;
     QAction* m_openResultFileAction = nullptr;
     OperatorClient* m_operator = nullptr;
-    std::chrono::milliseconds m_networkTimeout{20000};
 
     trivane::Week m_week;
     // Where the last file went or which report was opened; nullopt while the status bar shows
