@@ -115,7 +115,7 @@ cd "$work/run"
 start_display
 "$root/usr/bin/trivane" >"$work/app.log" 2>&1 &
 app=$!
-if ! timeout 20 xdotool search --sync --name '^Trivane ver 1.5' >/dev/null; then
+if ! timeout 180 xdotool search --sync --name '^Trivane ver 1.5' >/dev/null; then
     cat "$work/app.log"
     fail "the extracted program showed no window"
 fi

@@ -56,7 +56,8 @@ def showing(role, name):
 
 expected = "Öppnad: " + report
 seen = None
-deadline = time.time() + 20
+# Generous for a loaded machine: the first start also builds font caches.
+deadline = time.time() + 180
 while time.time() < deadline:
     status = find_label("Status")
     seen = status.name if status is not None else None
