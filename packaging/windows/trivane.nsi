@@ -4,7 +4,8 @@
 # (text files) without taking .txt over. "/S" installs silently; "/AllUsers" or "/CurrentUser"
 # choose without asking.
 #   makensis -INPUTCHARSET UTF8 -DVERSION=1.5 -DSTAGE=<folder> -DOUTFILE=<setup.exe> trivane.nsi
-Unicode true
+# A 64-bit setup for a 64-bit program: Windows sees its real Program Files and registry.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 
@@ -27,6 +28,7 @@ OutFile "${OUTFILE}"
 !define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_VALUENAME "InstallLocation"
 !include MultiUser.nsh
 !include MUI2.nsh
+!include LogicLib.nsh
 
 !define MUI_ICON "${STAGE}\..\trivane.ico"
 !define MUI_UNICON "${STAGE}\..\trivane.ico"
@@ -92,6 +94,10 @@ Section "Uninstall"
     !include "${STAGE}.uninstall.nsh"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
+    ${If} $MultiUser.InstallMode == "CurrentUser"
+        # The setup may have made the player's folder of programs; it goes when left empty.
+        RMDir "$LOCALAPPDATA\Programs"
+    ${EndIf}
     Delete "$SMPROGRAMS\${APP}.lnk"
     DeleteRegKey SHCTX "Software\Classes\${PROGID}"
     DeleteRegValue SHCTX "Software\Classes\.txt\OpenWithProgids" "${PROGID}"

@@ -12,7 +12,7 @@ export WINEPREFIX=$build/wine
 here=$(cd "$(dirname "$0")" && pwd)
 
 mkdir -p "$WINEPREFIX"
-wineserver -p
+wineserver -p >/dev/null 2>&1
 trap 'wineserver -k || true' EXIT
 "$here/wine-run.sh" "$WINEPREFIX" "" wineboot --init </dev/null >/dev/null 2>&1
 cd "$build"

@@ -10,8 +10,9 @@ dll_dirs=$2
 shift 2
 
 export WINEDEBUG=${WINEDEBUG:--all}
-# No Mono or Gecko download prompts in a fresh prefix.
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+# No Mono or Gecko download prompts in a fresh prefix, and no menu entries or file types
+# written into the build machine's own desktop.
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}
 winepath=
 IFS=: read -r -a dirs <<<"$dll_dirs"
 for dir in "${dirs[@]}"; do
