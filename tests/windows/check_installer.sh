@@ -44,7 +44,11 @@ for mode in AllUsers CurrentUser; do
     unix_folder=$(winepath -u "$folder" 2>/dev/null)
     [ -f "$unix_folder/trivane.exe" ] && [ -f "$unix_folder/platforms/qwindows.dll" ] ||
         fail "$mode: nothing installed in $folder"
-    [ -f "$(winepath -u "$menu\\Trivane.lnk" 2>/dev/null)" ] || fail "$mode: no Start menu entry in $menu"
+    link=$(winepath -u "$menu\\Trivane.lnk" 2>/dev/null)
+    [ -f "$link" ] || fail "$mode: no Start menu entry in $menu"
+    # The program writes where it starts: the entry starts in the player's Documents.
+    strings -el "$link" | grep -qxF '%USERPROFILE%\Documents' ||
+        fail "$mode: the Start menu entry does not start in Documents"
     wine reg query "$hive\\Software\\Classes\\.txt\\OpenWithProgids" /v Trivane.Report >/dev/null 2>&1 ||
         fail "$mode: Trivane is not under \"Öppna med\" for text files"
     if wine reg query "$hive\\Software\\Classes\\.txt" /ve 2>/dev/null | grep -qi trivane; then

@@ -6,7 +6,7 @@
 set -euo pipefail
 
 packages=(
-    cmake ninja-build make dpkg-dev python3 zip unzip googletest
+    cmake ninja-build make dpkg-dev binutils python3 zip unzip googletest
     g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
     fonts-liberation2
