@@ -8,6 +8,8 @@ set -uo pipefail
 setup=$(readlink -f "$1")
 work=$(mktemp -d)
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# Nothing of Wine's lands in the build machine's own desktop: no menu entries, no file types.
+export XDG_DATA_HOME=$work/xdg-data
 unset WINEPATH DISPLAY
 cleanup() {
     wineserver -k 2>/dev/null

@@ -19,7 +19,8 @@ GREY = (192, 192, 192)  # the form's background
 KLAR = (8, 392, 97, 41)
 
 wine_env = dict(os.environ, WINEPREFIX=os.path.join(work, "prefix"), WINEDEBUG="-all",
-                WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
+                WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d",
+                XDG_DATA_HOME=os.path.join(work, "xdg-data"))
 wine_env.pop("WINEPATH", None)
 processes = []
 

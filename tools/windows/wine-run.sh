@@ -13,6 +13,7 @@ export WINEDEBUG=${WINEDEBUG:--all}
 # No Mono or Gecko download prompts in a fresh prefix, and no menu entries or file types
 # written into the build machine's own desktop.
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}
+export XDG_DATA_HOME=$WINEPREFIX/xdg-data
 winepath=
 IFS=: read -r -a dirs <<<"$dll_dirs"
 for dir in "${dirs[@]}"; do
