@@ -7,7 +7,7 @@ BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench package screenshots format clean
+.PHONY: deps configure build run test bench package screenshots windows format clean
 
 deps:
 	@tools/install-deps.sh
@@ -34,6 +34,11 @@ package: build
 
 screenshots: build
 	$(BUILD_DIR)/tools/screenshots/trivane_screenshots docs
+
+# Trivane for Windows, cross-built and tested under Wine (Qt for Windows is built once, into
+# ~/.cache/trivane). The Linux program writes the reports the Windows one must match.
+windows: build
+	tools/windows/build.sh $(JOBS) $(BUILD_DIR)/src/app/trivane
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

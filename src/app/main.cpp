@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLine.h"
+#include "app/platform/ConsoleOutput.h"
+#include "app/platform/FormFont.h"
 #include "app/platform/SwedishTranslations.h"
 #include "app/window/MainWindow.h"
 
 #include <QApplication>
-
-#include <cstdio>
 
 int main(int argc, char* argv[])
 {
@@ -16,11 +16,12 @@ int main(int argc, char* argv[])
     const CommandLine line = parseCommandLine(arguments);
     if (line.action != CommandLine::Action::Run) {
         const bool failed = line.action == CommandLine::Action::FailAndExit;
-        std::fputs(line.output.toLocal8Bit().constData(), failed ? stderr : stdout);
+        printToConsole(line.output, failed ? ConsoleStream::Error : ConsoleStream::Output);
         return failed ? 2 : 0;
     }
 
     QApplication app(argc, argv);
+    loadFormFontBesideProgram();
     installSwedishTranslations(app);
     QApplication::setApplicationName(QStringLiteral("Trivane"));
     // No display name: Qt would add it to every title, and the title is the caption alone.

@@ -11,8 +11,10 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#ifndef Q_OS_WIN
 #include <sys/mount.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -134,6 +136,9 @@ void ExportWindowTest::hedgedSecureMatchRemovesTodaysStaleEFile()
 
 void ExportWindowTest::failedRemovalGetsABox()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no bind mount to keep a file from being removed");
+#else
     if (geteuid() != 0) {
         QSKIP("needs root to bind-mount a file over the E file, which then cannot be removed");
     }
@@ -160,6 +165,7 @@ void ExportWindowTest::failedRemovalGetsABox()
     // The M file is saved and said; the E file is not said to be gone.
     QCOMPARE(f.statusText(), QStringLiteral("Sparat: ") + f.dir().filePath(kMName));
     QVERIFY(QFileInfo::exists(f.dir().filePath(kEName)));
+#endif
 }
 
 void ExportWindowTest::exportTwiceWritesTheSameFiles()

@@ -16,11 +16,15 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProcess>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
 
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -254,10 +258,16 @@ void FileWindowTest::refusedFileChangesNothing_data()
     // Its size says 0; what it gives is far larger, and is cut off, not judged on a part.
     QTest::newRow("procFile") << "proc"
                               << "filen är större än 64 KiB";
-    QTest::newRow("missing") << "missing"
-                             << "No such file or directory";
     QTest::newRow("empty") << "empty"
                            << "filen är tom";
+    // The reasons the system gives follow its locale ("No such file or directory" in the C
+    // locale); the player reads Swedish whatever the locale.
+    QTest::newRow("missing") << "missing"
+                             << "filen finns inte";
+    QTest::newRow("missingFolder") << "missingFolder"
+                                   << "filen finns inte";
+    QTest::newRow("noPermission") << "noPermission"
+                                  << "du har inte behörighet att läsa filen";
     QTest::newRow("lfLineEnds") << "lf"
                                 << "det är ingen Windows-1252-text med CR LF";
     QTest::newRow("lineMissing") << "short"
@@ -279,11 +289,40 @@ void FileWindowTest::refusedFileChangesNothing()
 
     QByteArray bytes = testData(QStringLiteral("reports/mixed.txt"));
     const QString path = kind == "proc" ? QStringLiteral("/proc/self/smaps")
-                                        : f.dir().filePath(QStringLiteral("candidate"));
+                         : kind == "missingFolder"
+                             ? f.dir().filePath(QStringLiteral("gone/candidate"))
+                             : f.dir().filePath(QStringLiteral("candidate"));
     if (kind == "folder") {
         QVERIFY(f.dir().mkdir(QStringLiteral("candidate")));
     } else if (kind == "fifo") {
+#ifdef Q_OS_WIN
+        QSKIP("Windows has no FIFO");
+#else
         QCOMPARE(mkfifo(path.toLocal8Bit().constData(), 0600), 0);
+#endif
+    } else if (kind == "noPermission") {
+#ifdef Q_OS_WIN
+        QSKIP("needs POSIX file permissions");
+#else
+        if (geteuid() == 0) {
+            // Root reads any file, so as root the row runs again in a child without that power.
+            QProcess child;
+            child.setProcessChannelMode(QProcess::ForwardedChannels);
+            child.start(QStringLiteral("setpriv"),
+                        {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                         QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
+                         QStringLiteral("refusedFileChangesNothing:noPermission")});
+            if (!child.waitForStarted()) {
+                QSKIP("setpriv is not installed");
+            }
+            QVERIFY(child.waitForFinished(60000));
+            QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(child.exitCode(), 0);
+            return;
+        }
+        writeFile(f, QStringLiteral("candidate"), bytes);
+        QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
+#endif
     } else if (kind == "tooLarge") {
         writeFile(f, QStringLiteral("candidate"), QByteArray(64 * 1024 + 1, ' '));
     } else if (kind == "empty") {
@@ -301,7 +340,7 @@ void FileWindowTest::refusedFileChangesNothing()
                   bytes.replace(" 5.    (1)    1  ", " 5.    (1)     X "));
     }
     // Read back only what is safe to read: a FIFO would block the test itself.
-    const bool regular = kind != "proc" && QFileInfo(path).isFile();
+    const bool regular = kind != "proc" && QFileInfo(path).isFile() && QFileInfo(path).isReadable();
     const QByteArray onDisk = regular ? f.fileBytes(QStringLiteral("candidate")) : QByteArray();
 
     QVERIFY(!f.window()->openReport(path));

@@ -25,11 +25,15 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QSslConfiguration>
 #include <QTest>
 
 #include <ctime>
+#include <memory>
 
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 using namespace std::chrono_literals;
 
@@ -168,6 +172,51 @@ struct ApiUrl {
     ~ApiUrl() { qunsetenv("TRIVANE_API_URL"); }
 };
 
+// The operator over TLS with the committed certificate for 127.0.0.1, answering draw 4973's
+// result. Wine's Schannel cannot serve TLS, so on Windows the server is a Linux one beside the
+// test (tests/windows/with_tls_operator.sh), which the client must meet all the same.
+class TlsOperator {
+public:
+    TlsOperator()
+    {
+#ifdef Q_OS_WIN
+        m_url = qEnvironmentVariable("TRIVANE_TEST_TLS_URL");
+#else
+        m_server =
+            std::make_unique<LoopbackServer>(testDataPath(QStringLiteral("tls/loopback.crt")),
+                                             testDataPath(QStringLiteral("tls/loopback.key")));
+        m_server->route(kResultPath, {200, result4973()});
+        m_url = m_server->baseUrl();
+#endif
+    }
+    QString url() const
+    {
+        return m_url;
+    }
+
+private:
+    std::unique_ptr<LoopbackServer> m_server;
+    QString m_url;
+};
+
+// The committed certificate among the authorities the program trusts, for the test's length.
+class TrustedTestCertificate {
+public:
+    TrustedTestCertificate()
+        : m_previous(QSslConfiguration::defaultConfiguration())
+    {
+        QSslConfiguration trusting = m_previous;
+        trusting.addCaCertificates(testDataPath(QStringLiteral("tls/loopback.crt")));
+        QSslConfiguration::setDefaultConfiguration(trusting);
+    }
+    ~TrustedTestCertificate() { QSslConfiguration::setDefaultConfiguration(m_previous); }
+    TrustedTestCertificate(const TrustedTestCertificate&) = delete;
+    TrustedTestCertificate& operator=(const TrustedTestCertificate&) = delete;
+
+private:
+    QSslConfiguration m_previous;
+};
+
 } // namespace
 
 class OperatorWindowTest : public QObject {
@@ -182,6 +231,7 @@ private slots:
     void refusedAnswersChangeNothing_data();
     void refusedAnswersChangeNothing();
     void untrustedTlsIsRefused();
+    void trustedTlsAnswers();
     void cancelDropsTheAnswer();
     void answerAfterTheWeekChangedIsDropped_data();
     void answerAfterTheWeekChangedIsDropped();
@@ -419,9 +469,9 @@ void OperatorWindowTest::refusedAnswersChangeNothing()
 
 void OperatorWindowTest::untrustedTlsIsRefused()
 {
-    LoopbackServer server(testDataPath(QStringLiteral("tls/loopback.crt")),
-                          testDataPath(QStringLiteral("tls/loopback.key")));
-    const ApiUrl api(server.baseUrl());
+    const TlsOperator server;
+    QVERIFY2(!server.url().isEmpty(), "no TLS operator: run through with_tls_operator.sh");
+    const ApiUrl api(server.url());
     WindowFixture f(kWednesday);
     MessageCatcher catcher;
     f.click(f.klarButton());
@@ -433,6 +483,24 @@ void OperatorWindowTest::untrustedTlsIsRefused()
              QStringList{QStringLiteral("Resultatet kunde inte hämtas: den säkra anslutningen "
                                         "(TLS) kunde inte upprättas: servern kunde inte styrkas")});
     QCOMPARE(screen(f), before);
+}
+
+void OperatorWindowTest::trustedTlsAnswers()
+{
+    const TlsOperator server;
+    QVERIFY2(!server.url().isEmpty(), "no TLS operator: run through with_tls_operator.sh");
+    const TrustedTestCertificate trusted;
+    const ApiUrl api(server.url());
+    WindowFixture f(kWednesday);
+    MessageCatcher catcher;
+    playTheRightWeek(f);
+    FetchDriver driver;
+    driver.typed = QStringLiteral("4973");
+    f.control<QAction>(QStringLiteral("fetchResultAction"))->trigger();
+    QCOMPARE(catcher.texts().size(), 1);
+    QVERIFY2(catcher.texts().front().startsWith(QStringLiteral("Omgång 4973\n")),
+             qPrintable(catcher.texts().front()));
+    QCOMPARE(f.statusText(), QStringLiteral("Omgång 4973: 1\u00A0808 kr i vinst"));
 }
 
 void OperatorWindowTest::cancelDropsTheAnswer()
@@ -649,7 +717,12 @@ void OperatorWindowTest::refusedResultFileChangesNothing()
     playTheRightWeek(f);
     const QStringList before = screen(f);
     const QString fifo = f.dir().filePath(QStringLiteral("fifo.json"));
+#ifdef Q_OS_WIN
+    // Windows has no FIFO; a folder is no regular file either.
+    QVERIFY(f.dir().mkdir(QStringLiteral("fifo.json")));
+#else
     QCOMPARE(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+#endif
     QFile large(f.dir().filePath(QStringLiteral("large.json")));
     QVERIFY(large.open(QIODevice::WriteOnly));
     large.write(QByteArray(1024 * 1024 + 1, ' '));

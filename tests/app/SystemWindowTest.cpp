@@ -19,12 +19,15 @@
 #include <array>
 #include <csignal>
 
+#ifndef Q_OS_WIN
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
+#ifndef Q_OS_WIN
 // A 64 KiB tmpfs in a folder of the fixture's, for the test's duration (root only).
 class SmallTmpfs {
 public:
@@ -50,6 +53,7 @@ private:
     QString m_path;
     bool m_mounted = false;
 };
+#endif
 
 const QString kNoRoom = QStringLiteral(
     "Filen Trivane-160311.txt kunde inte sparas: det finns inte plats kvar på disken");
@@ -291,6 +295,9 @@ void SystemWindowTest::directoryInTheReportsPlace()
 
 void SystemWindowTest::fullDiskKeepsTheOldReport()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no tmpfs to mount as a full disk");
+#else
     if (geteuid() != 0) {
         QSKIP("needs root to mount a small tmpfs as a full disk");
     }
@@ -327,10 +334,14 @@ void SystemWindowTest::fullDiskKeepsTheOldReport()
     QCOMPARE(earlier.readAll(), old);
     QCOMPARE(QDir(mountPoint).entryList(QDir::Files | QDir::Hidden, QDir::Name),
              QStringList({QStringLiteral("Trivane-160311.txt"), QStringLiteral("filler")}));
+#endif
 }
 
 void SystemWindowTest::writeStoppedHalfWayKeepsTheOldReport()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no file size limit (setrlimit, SIGXFSZ) to stop a write half way");
+#else
     // A file size limit lets the first 1000 bytes through and stops the rest: the write comes
     // back short. Without the short-count check QSaveFile commits the truncated report.
     WindowFixture f;
@@ -356,10 +367,14 @@ void SystemWindowTest::writeStoppedHalfWayKeepsTheOldReport()
     QCOMPARE(f.fileNames(), QStringList{QStringLiteral("Trivane-160311.txt")});
     QVERIFY(!f.couponList(1)->isVisible());
     QVERIFY(!f.rattaButton()->isVisible());
+#endif
 }
 
 void SystemWindowTest::readOnlyFileSystem()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no tmpfs to mount read-only");
+#else
     if (geteuid() != 0) {
         QSKIP("needs root to mount a read-only tmpfs");
     }
@@ -376,10 +391,14 @@ void SystemWindowTest::readOnlyFileSystem()
     QCOMPARE(catcher.texts(), QStringList{QStringLiteral("Filen Trivane-160311.txt kunde inte "
                                                          "sparas: filsystemet är skrivskyddat")});
     QVERIFY(!f.couponList(1)->isVisible());
+#endif
 }
 
 void SystemWindowTest::noPermissionInTheFolder()
 {
+#ifdef Q_OS_WIN
+    QSKIP("needs POSIX folder permissions and setpriv to drop root");
+#else
     // Root writes anywhere, so as root the case runs again in a child without that power.
     if (geteuid() == 0) {
         QProcess child;
@@ -409,6 +428,7 @@ void SystemWindowTest::noPermissionInTheFolder()
                                         "behörighet att skriva i mappen")});
     QVERIFY(!f.couponList(1)->isVisible());
     QCOMPARE(f.fileNames(), QStringList());
+#endif
 }
 
 void SystemWindowTest::failedReportHidesThePreviousWeek()

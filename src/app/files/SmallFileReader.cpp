@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/files/SmallFileReader.h"
 
+#include "app/files/ReadFailure.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -16,7 +18,14 @@ namespace {
 
 Result cannotRead(int error)
 {
-    return {std::nullopt, Refusal::CannotRead, QString::fromLocal8Bit(std::strerror(error))};
+    ReadProblem problem = ReadProblem::Other;
+    if (error == ENOENT || error == ENOTDIR) {
+        problem = ReadProblem::Missing;
+    } else if (error == EACCES || error == EPERM) {
+        problem = ReadProblem::NoPermission;
+    }
+    return {std::nullopt, Refusal::CannotRead,
+            readFailureReason(problem, QString::fromLocal8Bit(std::strerror(error)))};
 }
 
 } // namespace

@@ -8,7 +8,8 @@
 
 // Reads a file the player names, which may be anything: only a regular file of at most
 // `maxBytes` is read at all, and nothing on the way can block (a FIFO or a device is refused
-// before a byte is read).
+// before a byte is read). SmallFileReader.cpp is the POSIX side, SmallFileReader_win.cpp the
+// Windows one.
 namespace SmallFileReader {
 
 enum class Refusal { None, NotRegularFile, TooLarge, CannotRead };
@@ -16,7 +17,7 @@ enum class Refusal { None, NotRegularFile, TooLarge, CannotRead };
 struct Result {
     std::optional<QByteArray> bytes;
     Refusal refusal = Refusal::None;
-    QString systemReason; // for CannotRead
+    QString systemReason; // for CannotRead: in Swedish, the system's text only when uncommon
 };
 
 Result read(const QString& path, qint64 maxBytes);

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/files/WriteFailure.h"
 
-#include <QFileInfo>
+#include "app/files/FolderPermission.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/statvfs.h>
-#include <unistd.h>
+#include <QFileInfo>
+#include <QStorageInfo>
 
 WriteProblem diagnoseWriteFailure(const QString& path, bool stoppedShort, qint64 bytesNeeded)
 {
@@ -17,18 +15,17 @@ WriteProblem diagnoseWriteFailure(const QString& path, bool stoppedShort, qint64
     if (file.isDir()) {
         return WriteProblem::FolderInTheWay;
     }
-    const QByteArray folder = QFile::encodeName(file.absolutePath());
-    struct statvfs disk {};
-    const bool known = statvfs(folder.constData(), &disk) == 0;
-    if (known && (disk.f_flag & ST_RDONLY) != 0) {
+    const QString folder = file.absolutePath();
+    const QStorageInfo disk(folder);
+    const bool known = disk.isValid() && disk.isReady();
+    if (known && disk.isReadOnly()) {
         return WriteProblem::ReadOnly;
     }
     // Files are replaced and removed through their folder, so its permission is what counts.
-    if (faccessat(AT_FDCWD, folder.constData(), W_OK, AT_EACCESS) != 0 &&
-        (errno == EACCES || errno == EPERM)) {
+    if (folderDeniesWriting(folder)) {
         return WriteProblem::NoPermission;
     }
-    if (known && static_cast<qint64>(disk.f_bavail * disk.f_frsize) <= bytesNeeded) {
+    if (known && disk.bytesAvailable() <= bytesNeeded) {
         return WriteProblem::NoRoom;
     }
     return WriteProblem::Other;

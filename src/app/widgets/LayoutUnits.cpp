@@ -55,6 +55,11 @@ QFont msSansSerif(qreal points)
     }();
     Q_UNUSED(substitutesInstalled);
     QFont font(QStringLiteral("MS Sans Serif"));
+#ifdef Q_OS_WIN
+    // Windows has a face of that name itself, with other metrics: the Liberation Sans shipped
+    // beside the program comes first, so the form measures as on Linux.
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("MS Sans Serif")});
+#endif
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     return font;

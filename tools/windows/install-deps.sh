@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs the Debian packages the Windows build and its tests need, and only what is missing:
+# the MinGW cross compiler, the host Qt's tools the cross-built Qt borrows, Wine to run the
+# tests, NSIS for the setup, and what the tests drive the program with.
+set -euo pipefail
+
+packages=(
+    cmake ninja-build make dpkg-dev binutils python3 zip unzip googletest
+    g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
+    qt6-base-dev qt6-base-dev-tools qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
+    fonts-liberation2
+    wine wine64 nsis
+    xvfb xauth xdotool x11-utils openssl
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$package")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+    sudo=(sudo)
+fi
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs the Windows build's tests under Wine:
+#   tools/windows/test.sh BUILD_DIR [JOBS]
+# One Wine server for the whole run, started first and stopped last: servers that come and go
+# between tests make runs flake ("recvmsg: Connection reset by peer"). The prefix is booted
+# before any test, so Wine's own services do not hold a test's output open.
+set -euo pipefail
+build=$(readlink -f "$1")
+jobs=${2:-$(nproc)}
+export WINEPREFIX=$build/wine
+here=$(cd "$(dirname "$0")" && pwd)
+
+mkdir -p "$WINEPREFIX"
+wineserver -p >/dev/null 2>&1
+trap 'wineserver -k || true' EXIT
+"$here/wine-run.sh" "$WINEPREFIX" "" wineboot --init </dev/null >/dev/null 2>&1
+cd "$build"
+ctest --output-on-failure -j"$jobs"
