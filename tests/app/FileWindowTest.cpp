@@ -292,6 +292,11 @@ void FileWindowTest::refusedFileChangesNothing()
                          : kind == "missingFolder"
                              ? f.dir().filePath(QStringLiteral("gone/candidate"))
                              : f.dir().filePath(QStringLiteral("candidate"));
+#ifdef Q_OS_WIN
+    if (kind == "proc") {
+        QSKIP("Windows has no /proc file that grows past its size");
+    }
+#endif
     if (kind == "folder") {
         QVERIFY(f.dir().mkdir(QStringLiteral("candidate")));
     } else if (kind == "fifo") {

@@ -161,7 +161,9 @@ void Form::render(const Week& week, const std::optional<Week::MatchNames>& names
     if (shown) {
         std::string info = rowsAndCostLine(totalRowCount(system->coupons));
         if (grading) {
-            info += "\n" + winningRowsLine(grading->winningRows);
+            // Appended in two steps: GCC 12 misreads "\n" + string at -O3 (-Wrestrict).
+            info += '\n';
+            info += winningRowsLine(grading->winningRows);
         }
         m_rowInfo->setText(QString::fromStdString(info));
     }
