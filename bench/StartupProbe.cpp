@@ -1,12 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Launch-to-first-paint of the real window or of an empty window of the same size, for the
-// start-up comparison (bench/startup.sh). argv: "trivane" or "empty", then the launcher's
-// wall-clock reading in nanoseconds (date +%s%N) just before it started this process.
+// Launch to first paint, and the peak memory, of the real window started as main() starts it,
+// or of a plain Qt window of the same size that shows one line of text, for the start-up
+// comparison (bench/startup.sh). Built twice: trivane_startup_probe links the program,
+// trivane_text_window_probe only Qt Widgets, so the reference maps nothing of ours.
+// argv: the launcher's wall-clock reading in nanoseconds (date +%s%N) just before it started
+// this process. Prints the milliseconds to first paint and the peak resident set in KiB.
+#ifdef TRIVANE_PROBE_REAL_WINDOW
 #include "app/window/MainWindow.h"
+#include "app/window/SwedishTranslations.h"
+#endif
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QTimer>
+
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <ctime>
@@ -28,12 +37,13 @@ public:
         : m_launchedAt(launchedAt)
     {}
 
+    double milliseconds() const { return m_milliseconds; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && !m_seen) {
-            m_seen = true;
-            std::printf("%.3f\n", static_cast<double>(wallClockNanoseconds() - m_launchedAt) / 1e6);
+        if (event->type() == QEvent::Paint && m_milliseconds < 0) {
+            m_milliseconds = static_cast<double>(wallClockNanoseconds() - m_launchedAt) / 1e6;
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         }
         return QObject::eventFilter(watched, event);
@@ -41,29 +51,37 @@ protected:
 
 private:
     long long m_launchedAt;
-    bool m_seen = false;
+    double m_milliseconds = -1;
 };
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: trivane_startup_probe trivane|empty LAUNCH_NS\n");
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s LAUNCH_NS\n", argv[0]);
         return 2;
     }
-    const std::string kind = argv[1];
-    const long long launchedAt = std::stoll(argv[2]);
+    const long long launchedAt = std::stoll(argv[1]);
     QApplication app(argc, argv);
     FirstPaint probe(launchedAt);
-    std::unique_ptr<QWidget> window;
-    if (kind == "trivane") {
-        window = std::make_unique<MainWindow>();
-    } else {
-        window = std::make_unique<QWidget>();
-        window->setFixedSize(953, 498);
-    }
+#ifdef TRIVANE_PROBE_REAL_WINDOW
+    // As main() does, so the probe pays for what the program pays for.
+    installSwedishTranslations(app);
+    QApplication::setApplicationName(QStringLiteral("Trivane"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("se.trivane.Trivane"));
+    auto window = std::make_unique<MainWindow>();
+#else
+    auto window = std::make_unique<QLabel>(QStringLiteral("Stryktips Trivane ver 1.5"));
+    window->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The real window's size: its 953 x 498 form with the menu bar and the status bar.
+    window->setFixedSize(953, 533);
+#endif
     window->installEventFilter(&probe);
     window->show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("%.3f %ld\n", probe.milliseconds(), usage.ru_maxrss);
+    return status;
 }
