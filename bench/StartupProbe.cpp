@@ -6,8 +6,8 @@
 // argv: the launcher's wall-clock reading in nanoseconds (date +%s%N) just before it started
 // this process. Prints the milliseconds to first paint and the peak resident set in KiB.
 #ifdef TRIVANE_PROBE_REAL_WINDOW
+#include "app/platform/SwedishTranslations.h"
 #include "app/window/MainWindow.h"
-#include "app/window/SwedishTranslations.h"
 #endif
 
 #include <QApplication>
