@@ -21,6 +21,9 @@ int main(int argc, char* argv[])
     }
 
     QApplication app(argc, argv);
+    // One style on every desktop, so the form measures alike everywhere: Windows' own style and
+    // some desktops' pad the rows of a list, and the guarantee list would need scroll bars.
+    QApplication::setStyle(QStringLiteral("Fusion"));
     loadFormFontBesideProgram();
     installSwedishTranslations(app);
     QApplication::setApplicationName(QStringLiteral("Trivane"));
