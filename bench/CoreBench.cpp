@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The core work behind one press of "Klar" (with the upload files the export then builds
-// from it) and one of "Rätta", without the window.
+// from it), one of "Rätta" and one slider move under a draw's odds, without the window.
+#include "Draw4970.h"
 #include "Fixtures.h"
 #include "core/export/Submission.h"
 #include "core/grading/Grading.h"
+#include "core/operator/DrawTexts.h"
+#include "core/operator/SystemChance.h"
 #include "core/system/CouponGenerator.h"
 #include "core/system/SystemReport.h"
 #include "core/system/Validation.h"
@@ -55,6 +58,24 @@ void winningRowsByExpansion(benchmark::State& state)
     }
 }
 BENCHMARK(winningRowsByExpansion);
+
+// The chance lines follow every slider move. Every sign choice walks the same 19 683
+// outcomes; hedged secure matches and U-signs other than 1 are the rows that might differ.
+void chanceLinesOnDraw4970(benchmark::State& state, const SignCodeRow& codes)
+{
+    const std::optional<Draw> draw = checkDraw(test::rawDraw4970(), 4970).draw;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(chanceLines(codes, draw));
+    }
+}
+BENCHMARK_CAPTURE(chanceLinesOnDraw4970, startUpSigns, test::startUpCodes())
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(chanceLinesOnDraw4970, mixedSigns, test::mixedExampleCodes())
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(chanceLinesOnDraw4970, fullHedges,
+                  test::codesFromTexts({"S1X2", "U X ", "U  2", "U1  ", "S1X2", "U X ", "U  2",
+                                        "U1  ", "S1X2", "U X ", "U  2", "U1  ", "S1X2"}))
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

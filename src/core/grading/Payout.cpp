@@ -1,30 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/grading/Payout.h"
 
+#include "core/text/SwedishNumber.h"
+
 #include <algorithm>
 
 namespace trivane {
 
 namespace {
 
-constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
-
-std::string grouped(std::int64_t value)
-{
-    std::string digits = std::to_string(value);
-    std::string out;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) {
-            out += kNoBreakSpace;
-        }
-        out += digits[i];
-    }
-    return out;
-}
-
 std::string rowsText(long long rows)
 {
-    return grouped(rows) + (rows == 1 ? " rad" : " rader");
+    return groupedNumber(rows) + (rows == 1 ? " rad" : " rader");
 }
 
 } // namespace
@@ -44,13 +31,13 @@ Payout payout(const DrawResult& result, const WinningRows& rows, long long stake
 
 std::string wholeKronor(std::int64_t ore)
 {
-    return grouped(ore / 100);
+    return groupedNumber(ore / 100);
 }
 
 std::string kronorAndOre(std::int64_t ore)
 {
     const std::int64_t rest = ore % 100;
-    return grouped(ore / 100) + "," + (rest < 10 ? "0" : "") + std::to_string(rest);
+    return groupedNumber(ore / 100) + "," + (rest < 10 ? "0" : "") + std::to_string(rest);
 }
 
 std::string payoutStatusText(const Payout& payout)
@@ -68,7 +55,8 @@ std::string payoutBoxText(const Payout& payout)
                 kronorAndOre(c.amountOre) + " kr = " + kronorAndOre(c.productOre) + " kr\n";
     }
     text += "\nVinst: " + kronorAndOre(payout.totalOre) + " kr\n";
-    text += "Insats: " + grouped(payout.stakeRows) + " kr (" + rowsText(payout.stakeRows) + ")";
+    text +=
+        "Insats: " + groupedNumber(payout.stakeRows) + " kr (" + rowsText(payout.stakeRows) + ")";
     return text;
 }
 

@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/operator/DrawJson.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+
+#include <cmath>
+
+using namespace trivane;
+
+namespace DrawJson {
+
+namespace {
+
+// A JSON number that is a whole number within range.
+std::optional<long long> integer(const QJsonValue& value)
+{
+    if (!value.isDouble()) {
+        return std::nullopt;
+    }
+    const double number = value.toDouble();
+    if (!std::isfinite(number) || std::trunc(number) != number || std::fabs(number) > 1e15) {
+        return std::nullopt;
+    }
+    return static_cast<long long>(number);
+}
+
+std::optional<std::string> text(const QJsonValue& value)
+{
+    if (!value.isString()) {
+        return std::nullopt;
+    }
+    return value.toString().toStdString();
+}
+
+// A {one, x, two} object; null or absent is none.
+std::optional<RawSignTexts> signTexts(const QJsonValue& value)
+{
+    if (value.isUndefined() || value.isNull()) {
+        return std::nullopt;
+    }
+    const QJsonObject object = value.toObject();
+    return RawSignTexts{text(object.value(QStringLiteral("one"))),
+                        text(object.value(QStringLiteral("x"))),
+                        text(object.value(QStringLiteral("two")))};
+}
+
+RawDrawMatch readEvent(const QJsonObject& event)
+{
+    RawDrawMatch out;
+    out.eventNumber = integer(event.value(QStringLiteral("eventNumber")));
+    out.description = text(event.value(QStringLiteral("eventDescription")));
+    out.eventComment = text(event.value(QStringLiteral("eventComment")));
+    const QJsonObject match = event.value(QStringLiteral("match")).toObject();
+    for (const QJsonValue& value : match.value(QStringLiteral("participants")).toArray()) {
+        const QJsonObject participant = value.toObject();
+        const QString type = participant.value(QStringLiteral("type")).toString();
+        if (type == QLatin1String("home") && !out.homeName) {
+            out.homeName = text(participant.value(QStringLiteral("name")));
+        } else if (type == QLatin1String("away") && !out.awayName) {
+            out.awayName = text(participant.value(QStringLiteral("name")));
+        }
+    }
+    out.odds = signTexts(event.value(QStringLiteral("odds")));
+    out.startOdds = signTexts(event.value(QStringLiteral("startOdds")));
+    out.svenskaFolket = signTexts(event.value(QStringLiteral("svenskaFolket")));
+    return out;
+}
+
+RawDraw readOne(const QJsonValue& value)
+{
+    RawDraw raw;
+    raw.hasDraw = value.isObject();
+    if (!raw.hasDraw) {
+        return raw;
+    }
+    const QJsonObject draw = value.toObject();
+    raw.drawNumber = integer(draw.value(QStringLiteral("drawNumber")));
+    raw.regCloseTime = text(draw.value(QStringLiteral("regCloseTime")));
+    raw.currentNetSale = text(draw.value(QStringLiteral("currentNetSale")));
+    if (draw.value(QStringLiteral("drawEvents")).isArray()) {
+        raw.events.emplace();
+        for (const QJsonValue& event : draw.value(QStringLiteral("drawEvents")).toArray()) {
+            raw.events->push_back(readEvent(event.toObject()));
+        }
+    }
+    return raw;
+}
+
+// Of the draws open at once, the one that closes first is the week's.
+QJsonValue firstToClose(const QJsonArray& draws)
+{
+    std::optional<QJsonValue> first;
+    QDateTime firstClose;
+    for (const QJsonValue& draw : draws) {
+        const QDateTime close = QDateTime::fromString(
+            draw.toObject().value(QStringLiteral("regCloseTime")).toString(), Qt::ISODate);
+        if (!first || (close.isValid() && (!firstClose.isValid() || close < firstClose))) {
+            first = draw;
+            firstClose = close;
+        }
+    }
+    return first.value_or(QJsonValue());
+}
+
+} // namespace
+
+std::optional<RawDraw> readDraw(const QByteArray& json)
+{
+    if (json.size() > kMaxBytes) {
+        return std::nullopt;
+    }
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        return std::nullopt;
+    }
+    const QJsonObject top = document.object();
+    if (top.contains(QStringLiteral("draw"))) {
+        return readOne(top.value(QStringLiteral("draw")));
+    }
+    return readOne(firstToClose(top.value(QStringLiteral("draws")).toArray()));
+}
+
+} // namespace DrawJson

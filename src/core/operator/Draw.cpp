@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/operator/Draw.h"
+
+namespace trivane {
+
+std::optional<MatchProbabilities> oddsProbabilities(const DrawMatch& match)
+{
+    if (!match.oddsHundredths) {
+        return std::nullopt;
+    }
+    for (const int odds : *match.oddsHundredths) {
+        if (odds <= 100) {
+            return std::nullopt; // no odds at all: the check never lets these through
+        }
+    }
+    MatchProbabilities p{};
+    double sum = 0;
+    for (std::size_t s = 0; s < p.size(); ++s) {
+        p[s] = 100.0 / (*match.oddsHundredths)[s];
+        sum += p[s];
+    }
+    for (double& share : p) {
+        share /= sum;
+    }
+    return p;
+}
+
+std::optional<DrawProbabilities> drawProbabilities(const Draw& draw)
+{
+    DrawProbabilities out{};
+    for (std::size_t m = 0; m < out.size(); ++m) {
+        const auto p = oddsProbabilities(draw.matches[m]);
+        if (!p) {
+            return std::nullopt;
+        }
+        out[m] = *p;
+    }
+    return out;
+}
+
+bool underplayed(const DrawMatch& match, Sign sign)
+{
+    const auto p = oddsProbabilities(match);
+    if (!p || !match.publicPercent) {
+        return false;
+    }
+    const auto s = static_cast<std::size_t>(sign);
+    return (*p)[s] * 100.0 - (*match.publicPercent)[s] >= 5.0;
+}
+
+} // namespace trivane

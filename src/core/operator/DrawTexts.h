@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/model/SignCode.h"
+#include "core/operator/Draw.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace trivane {
+
+// What the window shows of a draw, in Swedish. "–" stands for what the operator left out.
+
+// A chance: below 1 % as "1 på 2 433", otherwise in percent with one decimal, "5,6 %"
+// (grouped and before "%" with U+00A0).
+std::string probabilityText(double probability);
+
+// "Omgång 4970"
+std::string drawNumberText(const Draw& draw);
+// "Spelstopp lördag 12 september 15:59": the operator's own clock, whatever the machine's.
+std::string closeOfPlayText(const Draw& draw);
+// "Omsättning 1 424 395 kr" in whole kronor; nullopt without a turnover.
+std::optional<std::string> turnoverText(const Draw& draw);
+
+// "Sunderland – Arsenal"
+std::string matchNames(const DrawMatch& match);
+// The names with " *" when the match has an event comment, which then explains the mark.
+std::string matchCellText(const DrawMatch& match);
+// "7,50"
+std::string oddsText(const DrawMatch& match, Sign sign);
+// "24"
+std::string publicText(const DrawMatch& match, Sign sign);
+// "Understreckat: oddsen ger 64,9 %, folket har spelat 57 %" for an underplayed sign.
+std::optional<std::string> underplayedText(const DrawMatch& match, Sign sign);
+
+// The chance heading and its four lines, 13 right first, for the signs on screen.
+struct ChanceLines {
+    std::string heading;
+    std::array<std::string, 4> lines;
+    bool operator==(const ChanceLines&) const = default;
+};
+
+// "Chans enligt oddsen" and "13 rätt: 1 på 2 433", "minst 12 rätt: …"; "–" for the values
+// without a draw, while the signs are not four secure matches and nine U-matches, or while a
+// match has no odds (the heading then says which).
+ChanceLines chanceLines(const SignCodeRow& codes, const std::optional<Draw>& draw);
+
+} // namespace trivane

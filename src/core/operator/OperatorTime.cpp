@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/operator/OperatorTime.h"
+
+namespace trivane {
+
+namespace {
+
+// The number `digits` long at `at`, or nullopt when any of them is no digit.
+std::optional<int> number(std::string_view text, std::size_t at, std::size_t digits)
+{
+    if (text.size() < at + digits) {
+        return std::nullopt;
+    }
+    int value = 0;
+    for (std::size_t i = at; i < at + digits; ++i) {
+        if (text[i] < '0' || text[i] > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
+bool charAt(std::string_view text, std::size_t at, char c)
+{
+    return at < text.size() && text[at] == c;
+}
+
+int daysInMonth(int year, int month)
+{
+    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : days[month - 1];
+}
+
+} // namespace
+
+std::optional<OperatorTime> parseOperatorTime(std::string_view text)
+{
+    const auto year = number(text, 0, 4);
+    const auto month = number(text, 5, 2);
+    const auto day = number(text, 8, 2);
+    const auto hour = number(text, 11, 2);
+    const auto minute = number(text, 14, 2);
+    if (!year || !month || !day || !hour || !minute || !charAt(text, 4, '-') ||
+        !charAt(text, 7, '-') || !charAt(text, 10, 'T') || !charAt(text, 13, ':')) {
+        return std::nullopt;
+    }
+    if (*month < 1 || *month > 12 || *day < 1 || *day > daysInMonth(*year, *month) || *hour > 23 ||
+        *minute > 59) {
+        return std::nullopt;
+    }
+    OperatorTime time;
+    time.local = LocalDateTime{*year, *month, *day, *hour, *minute, 0};
+    std::size_t at = 16;
+    if (charAt(text, at, ':')) {
+        const auto second = number(text, at + 1, 2);
+        if (!second || *second > 59) {
+            return std::nullopt;
+        }
+        time.local.second = *second;
+        at += 3;
+        if (charAt(text, at, '.')) {
+            ++at;
+            const std::size_t fraction = at;
+            while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+                ++at;
+            }
+            if (at == fraction) {
+                return std::nullopt;
+            }
+        }
+    }
+    if (charAt(text, at, 'Z') && text.size() == at + 1) {
+        return time;
+    }
+    if (!charAt(text, at, '+') && !charAt(text, at, '-')) {
+        return std::nullopt;
+    }
+    const auto offsetHours = number(text, at + 1, 2);
+    const auto offsetMinutes = number(text, at + 4, 2);
+    if (!offsetHours || !offsetMinutes || !charAt(text, at + 3, ':') || text.size() != at + 6 ||
+        *offsetHours > 18 || *offsetMinutes > 59) {
+        return std::nullopt;
+    }
+    time.offsetMinutes = (text[at] == '-' ? -1 : 1) * (*offsetHours * 60 + *offsetMinutes);
+    return time;
+}
+
+int weekdayOf(int year, int month, int day)
+{
+    // Days since 1970-01-01 (a Thursday) by the proleptic Gregorian calendar.
+    const int y = month <= 2 ? year - 1 : year;
+    const int era = (y >= 0 ? y : y - 399) / 400;
+    const int yearOfEra = y - era * 400;
+    const int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    const long long days = static_cast<long long>(era) * 146097 + dayOfEra - 719468;
+    return static_cast<int>(((days % 7) + 7 + 3) % 7);
+}
+
+} // namespace trivane

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/text/LocalDateTime.h"
+
+#include <optional>
+#include <string_view>
+
+namespace trivane {
+
+// A moment as the operator writes it, ISO 8601 with an offset ("2026-09-12T15:59:00+02:00"):
+// the date and time on the operator's own clock, and how far that clock is ahead of UTC.
+struct OperatorTime {
+    LocalDateTime local;
+    int offsetMinutes = 0;
+    bool operator==(const OperatorTime&) const = default;
+};
+
+// Reads "YYYY-MM-DDTHH:MM", optionally ":SS" and a fraction, then "Z" or "+HH:MM"/"-HH:MM";
+// nullopt for anything else, a date that does not exist included.
+std::optional<OperatorTime> parseOperatorTime(std::string_view text);
+
+// 0 for Monday to 6 for Sunday.
+int weekdayOf(int year, int month, int day);
+
+} // namespace trivane
