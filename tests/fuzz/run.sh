@@ -1,23 +1,21 @@
-#!/ usr / bin / env bash
-#SPDX - License - Identifier : GPL - 3.0 - or -later
-#Builds a fuzz target with clang, libFuzzer, AddressSanitizer and UBSan, and runs it for a
-#bounded time(TRIVANE_FUZZ_SECONDS, 20 by default) from real inputs:
-#run.sh BUILD_DIR report the report reader, seeded with tests / data / reports
-#run.sh BUILD_DIR result the operator's JSON, seeded with tests/data/operator
-#run.sh BUILD_DIR draw a week 's draw in the operator' s JSON, seeded with its answers
-#Skips(77) where clang is missing.
-set - euo pipefail source_dir = $(cd "$(dirname " $0 ")/../.." && pwd) build_dir = $1 target =
-${2 : -report} seconds = $
-{
-TRIVANE_FUZZ_SECONDS:
-    -20
-}
-if
-    !command - v clang++ > / dev / null; then
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds a fuzz target with clang, libFuzzer, AddressSanitizer and UBSan, and runs it for a
+# bounded time (TRIVANE_FUZZ_SECONDS, 20 by default) from real inputs:
+#   run.sh BUILD_DIR report    the report reader, seeded with tests/data/reports
+#   run.sh BUILD_DIR result    the operator's JSON, seeded with tests/data/operator
+#   run.sh BUILD_DIR draw      a week's draw in the operator's JSON, seeded with its answers
+# Skips (77) where clang is missing.
+set -euo pipefail
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+build_dir=$1
+target=${2:-report}
+seconds=${TRIVANE_FUZZ_SECONDS:-20}
+if ! command -v clang++ >/dev/null; then
     echo "SKIP: clang++ is not installed"
     exit 77
 fi
-#The core's sources as the build lists them.
+# The core's sources as the build lists them.
 mapfile -t core_sources <"$build_dir/trivane-core-sources.txt"
 flags=(-std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all
     -I"$source_dir/src")
