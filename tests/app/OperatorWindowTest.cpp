@@ -2,6 +2,7 @@
 // The week's result from the operator: the draw of the week found, the result fetched from a
 // loopback server (or read from a file), the result row set, the coupons graded and the payout
 // shown; every bad or unsettled answer gets its box and changes nothing.
+#include "FetchDriver.h"
 #include "LoopbackServer.h"
 #include "WindowTestSupport.h"
 
@@ -80,68 +81,6 @@ QStringList screen(const WindowFixture& f)
     return seen;
 }
 
-// Plays the player's part in the fetch dialogs while a modal loop runs: waits for the draw
-// number to be filled in (or types one), confirms, and may press "Avbryt" on the progress box
-// or change the week while it waits.
-class FetchDriver : public QObject {
-public:
-    QString typed;               // typed by the player before the look-up answers
-    bool cancelProgress = false; // press "Avbryt" while fetching
-    std::function<void()> whileFetching;
-    QString prefilled; // what the field held when confirmed
-    bool sawProgress = false;
-
-    FetchDriver()
-    {
-        m_timer.setInterval(10);
-        connect(&m_timer, &QTimer::timeout, this, [this] { poll(); });
-        m_timer.start();
-    }
-
-private:
-    void poll()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* dialog = qobject_cast<FetchResultDialog*>(modal)) {
-            auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("drawNumber"));
-            if (!typed.isEmpty() && !m_typed) {
-                m_typed = true;
-                QTest::keyClicks(field, typed);
-            }
-            // The look-up has had its chance once a number stands there, or after a second.
-            if (field->text().isEmpty() && ++m_waited < 100) {
-                return;
-            }
-            prefilled = field->text();
-            if (field->text().isEmpty()) {
-                dialog->reject();
-                return;
-            }
-            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-            return;
-        }
-        if (auto* progress = qobject_cast<QProgressDialog*>(modal)) {
-            sawProgress = true;
-            if (whileFetching) {
-                std::exchange(whileFetching, {})();
-            }
-            if (cancelProgress) {
-                progress->findChild<QPushButton*>()->click();
-            }
-        }
-    }
-
-    QTimer m_timer;
-    bool m_typed = false;
-    int m_waited = 0;
-};
-
-// Points the window at a server for the test's duration.
-struct ApiUrl {
-    explicit ApiUrl(const QString& url) { qputenv("TRIVANE_API_URL", url.toUtf8()); }
-    ~ApiUrl() { qunsetenv("TRIVANE_API_URL"); }
-};
-
 } // namespace
 
 class OperatorWindowTest : public QObject {
@@ -150,7 +89,7 @@ class OperatorWindowTest : public QObject {
 private slots:
     void initTestCase();
     void cleanup();
-    void drawMenuOnlyWhileCouponsShow();
+    void resultItemsOnlyWhileCouponsShow();
     void fetchSetsTheResultGradesAndShowsThePayout();
     void typedNumberIsNotReplaced();
     void refusedAnswersChangeNothing_data();
@@ -178,7 +117,7 @@ void OperatorWindowTest::cleanup()
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void OperatorWindowTest::drawMenuOnlyWhileCouponsShow()
+void OperatorWindowTest::resultItemsOnlyWhileCouponsShow()
 {
     WindowFixture f(kWednesday);
     MessageCatcher catcher;
@@ -186,7 +125,7 @@ void OperatorWindowTest::drawMenuOnlyWhileCouponsShow()
     for (QAction* top : f.window()->menuBar()->actions()) {
         menus << top->text();
     }
-    QCOMPARE(menus, QStringList({"&Arkiv", "O&mgång", "&Hjälp"}));
+    QCOMPARE(menus, QStringList({"&Arkiv", "O&mgång", "&Visa", "&Hjälp"}));
     auto* fetch = f.control<QAction>(QStringLiteral("fetchResultAction"));
     auto* file = f.control<QAction>(QStringLiteral("openResultFileAction"));
     QCOMPARE(fetch->text(), QStringLiteral("&Hämta resultat…"));
@@ -196,11 +135,12 @@ void OperatorWindowTest::drawMenuOnlyWhileCouponsShow()
         return QList<bool>{f.control<QMenu>(QStringLiteral("drawMenu"))->isEnabled(),
                            fetch->isEnabled(), file->isEnabled()};
     };
-    QCOMPARE(enabled(), QList<bool>({false, false, false}));
+    // The menu itself stays open for the week's matches.
+    QCOMPARE(enabled(), QList<bool>({true, false, false}));
     f.click(f.klarButton());
     QCOMPARE(enabled(), QList<bool>({true, true, true}));
     f.setSignSlider(1, 5);
-    QCOMPARE(enabled(), QList<bool>({false, false, false}));
+    QCOMPARE(enabled(), QList<bool>({true, false, false}));
 }
 
 void OperatorWindowTest::fetchSetsTheResultGradesAndShowsThePayout()
