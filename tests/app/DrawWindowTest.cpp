@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 
@@ -335,6 +336,25 @@ void DrawWindowTest::rowsStandLevelWithTheSliders()
         columns += matches->columnWidth(column);
     }
     QVERIFY(columns <= matches->viewport()->width());
+    // No number is ever cut short: "100" of the public and "13,00" of the odds fit whole.
+    const QFontMetrics metrics(matches->font());
+    const int margin = 2 * (matches->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    for (int column = 1; column < 7; ++column) {
+        const QString widest = column < 4 ? QStringLiteral("100") : QStringLiteral("13,00");
+        QVERIFY2(metrics.horizontalAdvance(widest) <= matches->columnWidth(column) - margin,
+                 qPrintable(QString::number(column)));
+    }
+    QFont bold = matches->font();
+    bold.setBold(true);
+    QVERIFY(QFontMetrics(bold).horizontalAdvance(QStringLiteral("100")) <=
+            matches->columnWidth(1) - margin);
+    // The names of draw 4970 fit too.
+    for (int m = 1; m <= 13; ++m) {
+        QVERIFY2(metrics.horizontalAdvance(matches->item(m - 1, 0)->text()) <=
+                     matches->columnWidth(0) - margin,
+                 qPrintable(matches->item(m - 1, 0)->text()));
+        QCOMPARE(matches->item(m - 1, 0)->toolTip(), QString());
+    }
 }
 
 void DrawWindowTest::underplayedSigns_data()

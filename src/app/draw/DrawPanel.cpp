@@ -26,9 +26,9 @@ constexpr int kPanelWidth = kLeft + kWidth + 120;
 constexpr int kPanelHeight = 7470; // the form's
 // The header row stands level with the form's coupon numbers, the match rows with the sliders.
 constexpr int kTableTop = 2160;
-constexpr int kMatchColumn = 2640;
+constexpr int kMatchColumn = 2505;
 constexpr int kPublicColumn = 405;
-constexpr int kOddsColumn = 495;
+constexpr int kOddsColumn = 540; // "13,00" whole
 constexpr int kFirstPublic = 1;
 constexpr int kFirstOdds = 4;
 const std::array<QString, 3> kSignNames = {QStringLiteral("1"), QStringLiteral("X"),
