@@ -13,7 +13,7 @@ trap cleanup EXIT
 
 start_display() {
     exec 3<> <(:)
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
     xvfb=$!
     local display
     read -r -t 20 display <&3

@@ -83,6 +83,25 @@ class RealWindow:
         subprocess.run(["xdotool", "key", name], check=True)
         time.sleep(0.3)
 
+    @staticmethod
+    def type(text):
+        subprocess.run(["xdotool", "type", "--delay", "50", text], check=True)
+        time.sleep(0.3)
+
+    def choose(self, menu, item):
+        """Opens a menu of the menu bar and clicks one of its items, as the mouse would."""
+        x, y, w, h = self.extents(self.control(pyatspi.ROLE_MENU_ITEM, name=menu))
+        self.click(x + w // 2, y + h // 2)
+        x, y, w, h = self.extents(self.control(pyatspi.ROLE_MENU_ITEM, name=item))
+        self.click(x + w // 2, y + h // 2)
+
+    def wait_for_text_field(self, name, text, seconds=20):
+        deadline = time.time() + seconds
+        while self.text_field(name) != text:
+            if time.time() > deadline:
+                self.fail("the field %r holds %r, not %r" % (name, self.text_field(name), text))
+            time.sleep(0.2)
+
     def press(self, name):
         x, y, w, h = self.extents(self.control(pyatspi.ROLE_PUSH_BUTTON, name=name))
         self.click(x + w // 2, y + h // 2)
