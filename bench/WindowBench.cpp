@@ -112,6 +112,25 @@ void klarAfterSignChange(benchmark::State& state)
 }
 BENCHMARK(klarAfterSignChange)->Unit(benchmark::kMicrosecond);
 
+// One sign slider move, which with a draw held also works out and shows the chance lines;
+// without one it shows the signs alone.
+void signMove(benchmark::State& state, bool withDraw)
+{
+    MainWindow window;
+    paintNow(window);
+    if (withDraw && !window.openDrawFile(QStringLiteral(TRIVANE_DRAW_SAMPLE))) {
+        state.SkipWithError("the draw sample does not read");
+        return;
+    }
+    auto* match13 = window.findChild<QScrollBar*>(FormNames::signSlider(13));
+    for (auto _ : state) {
+        match13->setValue(match13->value() == 1 ? 2 : 1);
+        drainEvents(state);
+    }
+}
+BENCHMARK_CAPTURE(signMove, withoutDraw, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(signMove, withDraw4970, true)->Unit(benchmark::kMicrosecond);
+
 void rattaHandler(benchmark::State& state)
 {
     MainWindow window;

@@ -15,7 +15,7 @@ start_display() {
     exec 3<> <(:)
     # -noreset: without it the server resets when its last client goes, and a program
     # started in that moment finds no display.
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
     xvfb=$!
     local display
     read -r -t 20 display <&3

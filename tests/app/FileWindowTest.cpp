@@ -121,6 +121,15 @@ void FileWindowTest::menus_data()
     QTest::newRow("quit") << "quitAction"
                           << "&Arkiv"
                           << "&Avsluta" << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    QTest::newRow("fetchDraw") << "fetchDrawAction"
+                               << "O&mgång"
+                               << "Hämta &matcher…" << QKeySequence(Qt::CTRL | Qt::Key_M);
+    QTest::newRow("openDrawFile") << "openDrawFileAction"
+                                  << "O&mgång"
+                                  << "Öppna &omgångsfil…" << QKeySequence();
+    QTest::newRow("showDraw") << "showDrawAction"
+                              << "&Visa"
+                              << "&Matcherna" << QKeySequence();
     QTest::newRow("about") << "aboutAction"
                            << "&Hjälp"
                            << "&Om Trivane" << QKeySequence();
@@ -145,7 +154,7 @@ void FileWindowTest::menus()
         }
     }
     QCOMPARE(menus, QStringList({QStringLiteral("&Arkiv"), QStringLiteral("O&mgång"),
-                                 QStringLiteral("&Hjälp")}));
+                                 QStringLiteral("&Visa"), QStringLiteral("&Hjälp")}));
 }
 
 void FileWindowTest::statusSaysWhereFilesWent()

@@ -2,6 +2,7 @@
 // The week's result from the operator: the draw of the week found, the result fetched from a
 // loopback server (or read from a file), the result row set, the coupons graded and the payout
 // shown; every bad or unsettled answer gets its box and changes nothing.
+#include "FetchDriver.h"
 #include "LoopbackServer.h"
 #include "WindowTestSupport.h"
 
@@ -85,73 +86,6 @@ QStringList screen(const WindowFixture& f)
     return seen;
 }
 
-// Plays the player's part in the fetch dialogs while a modal loop runs: waits for the draw
-// number to be filled in (or types one), confirms, and may press "Avbryt" on the progress box
-// or change the week while it waits.
-class FetchDriver : public QObject {
-public:
-    QString typed;                       // typed by the player before the look-up answers
-    std::function<void()> afterTyping;   // once, right after typing
-    std::function<bool()> confirmWhen;   // what must hold before "Hämta" is pressed
-    std::function<void()> beforeConfirm; // just before "Hämta" is pressed
-    std::function<bool()> cancelWhen;    // press "Avbryt" on the progress box once this holds
-    std::function<void()> whileFetching;
-    QString prefilled; // what the field held when confirmed
-    bool sawProgress = false;
-
-    FetchDriver()
-    {
-        m_timer.setInterval(10);
-        connect(&m_timer, &QTimer::timeout, this, [this] { poll(); });
-        m_timer.start();
-    }
-
-private:
-    void poll()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* dialog = qobject_cast<FetchResultDialog*>(modal)) {
-            auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("drawNumber"));
-            if (!typed.isEmpty() && !m_typed) {
-                m_typed = true;
-                QTest::keyClicks(field, typed);
-                if (afterTyping) {
-                    afterTyping();
-                }
-            }
-            // The look-up has had its chance once a number stands there (and what the test
-            // waits for holds), or after ten seconds.
-            const bool waiting = field->text().isEmpty() || (confirmWhen && !confirmWhen());
-            if (waiting && ++m_waited < 1000) {
-                return;
-            }
-            prefilled = field->text();
-            if (field->text().isEmpty()) {
-                dialog->reject();
-                return;
-            }
-            if (beforeConfirm) {
-                beforeConfirm();
-            }
-            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-            return;
-        }
-        if (auto* progress = qobject_cast<QProgressDialog*>(modal)) {
-            sawProgress = true;
-            if (whileFetching) {
-                std::exchange(whileFetching, {})();
-            }
-            if (cancelWhen && cancelWhen()) {
-                progress->findChild<QPushButton*>()->click();
-            }
-        }
-    }
-
-    QTimer m_timer;
-    bool m_typed = false;
-    int m_waited = 0;
-};
-
 // Counts the window's requests that are over, answered or abandoned.
 class FinishedReplies : public QObject {
 public:
@@ -164,12 +98,6 @@ public:
 
 private:
     int m_count = 0;
-};
-
-// Points the window at a server for the test's duration.
-struct ApiUrl {
-    explicit ApiUrl(const QString& url) { qputenv("TRIVANE_API_URL", url.toUtf8()); }
-    ~ApiUrl() { qunsetenv("TRIVANE_API_URL"); }
 };
 
 // The operator over TLS with the committed certificate for 127.0.0.1, answering draw 4973's
@@ -225,7 +153,7 @@ class OperatorWindowTest : public QObject {
 private slots:
     void initTestCase();
     void cleanup();
-    void drawMenuOnlyWhileCouponsShow();
+    void resultItemsOnlyWhileCouponsShow();
     void fetchSetsTheResultGradesAndShowsThePayout();
     void typedNumberIsNotReplaced();
     void refusedAnswersChangeNothing_data();
@@ -259,7 +187,7 @@ void OperatorWindowTest::cleanup()
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void OperatorWindowTest::drawMenuOnlyWhileCouponsShow()
+void OperatorWindowTest::resultItemsOnlyWhileCouponsShow()
 {
     WindowFixture f(kWednesday);
     MessageCatcher catcher;
@@ -267,7 +195,7 @@ void OperatorWindowTest::drawMenuOnlyWhileCouponsShow()
     for (QAction* top : f.window()->menuBar()->actions()) {
         menus << top->text();
     }
-    QCOMPARE(menus, QStringList({"&Arkiv", "O&mgång", "&Hjälp"}));
+    QCOMPARE(menus, QStringList({"&Arkiv", "O&mgång", "&Visa", "&Hjälp"}));
     auto* fetch = f.control<QAction>(QStringLiteral("fetchResultAction"));
     auto* file = f.control<QAction>(QStringLiteral("openResultFileAction"));
     QCOMPARE(fetch->text(), QStringLiteral("&Hämta resultat…"));
@@ -277,11 +205,12 @@ void OperatorWindowTest::drawMenuOnlyWhileCouponsShow()
         return QList<bool>{f.control<QMenu>(QStringLiteral("drawMenu"))->isEnabled(),
                            fetch->isEnabled(), file->isEnabled()};
     };
-    QCOMPARE(enabled(), QList<bool>({false, false, false}));
+    // The menu itself stays open for the week's matches.
+    QCOMPARE(enabled(), QList<bool>({true, false, false}));
     f.click(f.klarButton());
     QCOMPARE(enabled(), QList<bool>({true, true, true}));
     f.setSignSlider(1, 5);
-    QCOMPARE(enabled(), QList<bool>({false, false, false}));
+    QCOMPARE(enabled(), QList<bool>({true, false, false}));
 }
 
 void OperatorWindowTest::fetchSetsTheResultGradesAndShowsThePayout()

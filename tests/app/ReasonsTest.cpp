@@ -105,6 +105,13 @@ void ReasonsTest::reasonsInSwedish_data()
         << "svaret har inte de fyra vinstgrupperna 13, 12, 11 och 10 rätt, var och en en gång";
     QTest::newRow("draw: amount") << Reasons::drawRefusal(DrawRefusal::BadAmount, raw, 4973)
                                   << "ett belopp eller ett antal vinnare går inte att läsa";
+    QTest::newRow("draw: no such draw") << Reasons::noSuchDraw(4970) << "omgång 4970 finns inte";
+    QTest::newRow("draw: odds of a match")
+        << Reasons::drawFault(DrawCheck{std::nullopt, DrawFault::BadOdds, 3, 0}, 4970)
+        << "match 3 har ogiltiga odds";
+    QTest::newRow("draw: another week's")
+        << Reasons::drawFault(DrawCheck{std::nullopt, DrawFault::WrongDraw, 0, 4971}, 4970)
+        << "svaret gäller omgång 4971, inte 4970";
     QTest::newRow("answer: too large") << Reasons::answerTooLarge() << "svaret är större än 1 MiB";
     QTest::newRow("answer: not JSON") << Reasons::notJson() << "svaret är ingen giltig JSON";
     QTest::newRow("address: invalid")
@@ -153,6 +160,8 @@ void ReasonsTest::reasonsInSwedish_data()
         << "Filen Trivane-SvSpE261222.txt kunde inte tas bort: skälet";
     QTest::newRow("box: not fetched") << Reasons::resultNotFetched(QStringLiteral("skälet"))
                                       << "Resultatet kunde inte hämtas: skälet";
+    QTest::newRow("box: matches not fetched") << Reasons::drawNotFetched(QStringLiteral("skälet"))
+                                              << "Matcherna kunde inte hämtas: skälet";
     QTest::newRow("box: draw not settled")
         << Reasons::notSettled(4973) << "Omgång 4973 är inte avgjord än";
     QTest::newRow("box: unnamed draw not settled")

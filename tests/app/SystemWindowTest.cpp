@@ -449,11 +449,12 @@ void SystemWindowTest::failedReportHidesThePreviousWeek()
              f.exportButton(), f.rattaButton(), f.rowInfoLabel(), f.guaranteeList()}) {
         QVERIFY2(!shown->isVisible(), qPrintable(shown->objectName()));
     }
-    // Without coupons the menu of the week's result is off, shortcuts and all.
+    // Without coupons the result's items are off, shortcuts and all; the menu stays for the
+    // week's matches, which need no coupons.
     QCOMPARE((QList<bool>{f.control<QMenu>(QStringLiteral("drawMenu"))->isEnabled(),
                           f.control<QAction>(QStringLiteral("fetchResultAction"))->isEnabled(),
                           f.control<QAction>(QStringLiteral("openResultFileAction"))->isEnabled()}),
-             QList<bool>({false, false, false}));
+             QList<bool>({true, false, false}));
     // The box says what went wrong; the status no longer names the report of before.
     QCOMPARE(f.statusText(), QString());
 }

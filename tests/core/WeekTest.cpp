@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/week/Week.h"
 
+#include "Draw4970.h"
 #include "Fixtures.h"
 
 #include <gtest/gtest.h>
@@ -165,6 +166,97 @@ INSTANTIATE_TEST_SUITE_P(
         DrawRow{"reopenedReportDropsIt", {klar, fetchedXOnNine, reopen}, false, false},
         DrawRow{"noSystemNoPayout", {fetchedXOnNine}, false, false}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// The week's draw and the result of a draw, each naming match 1 in its own way.
+Draw draw4970()
+{
+    return *checkDraw(test::rawDraw4970(), 4970).draw;
+}
+DrawResult resultOf(int drawNumber)
+{
+    DrawResult result = drawWithXOnNine();
+    result.drawNumber = drawNumber;
+    result.descriptions[0] = "Sunderlan - Arsenal";
+    return result;
+}
+const Action fetchedDraw = [](Week& w) { w.setDraw(draw4970()); };
+const Action resultOf4970 = [](Week& w) { w.setDrawResult(resultOf(4970)); };
+const Action resultOf4973 = [](Week& w) { w.setDrawResult(resultOf(4973)); };
+
+struct HeldDrawRow {
+    const char* name;
+    std::vector<Action> actions;
+    bool holdsDraw;
+    const char* match1Name; // nullptr: the matches have no names
+};
+
+void PrintTo(const HeldDrawRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class WeekKeepsItsDraw : public ::testing::TestWithParam<HeldDrawRow> {};
+
+// The draw belongs to the week, not to the signs or the system: only another week drops it,
+// and while it is held its full names stand for the result's cut ones.
+TEST_P(WeekKeepsItsDraw, theDrawStaysUntilAnotherWeek)
+{
+    const HeldDrawRow& row = GetParam();
+    Week week;
+    for (const Action& action : row.actions) {
+        action(week);
+    }
+    EXPECT_EQ(week.draw().has_value(), row.holdsDraw);
+    if (row.holdsDraw) {
+        EXPECT_EQ(week.draw()->drawNumber, 4970);
+    }
+    const auto names = week.matchNames();
+    ASSERT_EQ(names.has_value(), row.match1Name != nullptr);
+    if (names) {
+        EXPECT_EQ((*names)[0], row.match1Name);
+    }
+}
+
+constexpr const char* kFullName = "Sunderland \u2013 Arsenal";
+constexpr const char* kCutName = "Sunderlan - Arsenal";
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, WeekKeepsItsDraw,
+    ::testing::Values(
+        HeldDrawRow{"noDrawNoNames", {}, false, nullptr},
+        HeldDrawRow{"fetchedBeforeKlar", {fetchedDraw}, true, kFullName},
+        HeldDrawRow{"signChangeKeepsIt", {fetchedDraw, secureFifth}, true, kFullName},
+        HeldDrawRow{"klarKeepsIt", {fetchedDraw, klar}, true, kFullName},
+        HeldDrawRow{"failedReportKeepsIt", {fetchedDraw, klar, failedReport}, true, kFullName},
+        HeldDrawRow{"rattaKeepsIt", {fetchedDraw, klar, ratta}, true, kFullName},
+        HeldDrawRow{
+            "resultSignKeepsIt", {fetchedDraw, klar, ratta, resultXOnNine}, true, kFullName},
+        HeldDrawRow{
+            "itsOwnResultKeepsItAndItsNames", {fetchedDraw, klar, resultOf4970}, true, kFullName},
+        HeldDrawRow{"fetchedAfterTheResultNamesTheMatches",
+                    {klar, resultOf4970, fetchedDraw},
+                    true,
+                    kFullName},
+        HeldDrawRow{
+            "anotherDrawsResultDropsIt", {fetchedDraw, klar, resultOf4973}, false, kCutName},
+        HeldDrawRow{
+            "anotherDrawsResultWithoutSystemKeepsIt", {fetchedDraw, resultOf4973}, true, kFullName},
+        HeldDrawRow{"reopenedReportDropsIt", {fetchedDraw, klar, reopen}, false, nullptr},
+        HeldDrawRow{"fetchedOnAReopenedReport", {reopen, fetchedDraw}, true, kFullName}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(Week, aDrawKeepsTheSignsAndTheSystem)
+{
+    Week week;
+    klar(week);
+    ratta(week);
+    const Week before = week;
+    fetchedDraw(week);
+    EXPECT_EQ(week.signCodes(), before.signCodes());
+    EXPECT_EQ(week.system(), before.system());
+    EXPECT_EQ(week.grading(), before.grading());
+    EXPECT_EQ(week.resultRow(), before.resultRow());
+}
 
 TEST(Week, aDrawWithoutSystemChangesNothing)
 {

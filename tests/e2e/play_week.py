@@ -23,6 +23,7 @@ saturday = datetime.date.today() + datetime.timedelta(days=(5 - datetime.date.to
 calendar = json.dumps({"resultDates": [{"drawNumber": 4973, "drawState": "Open",
                                         "closeDate": saturday.isoformat() + "T15:59:00+01:00"}]})
 routes = {"/draw/1/stryktipset/draws": json.dumps({"draws": []}).encode(),
+          "/draw/1/stryktipset/draws/4970": open(os.path.join(data, "draw-4970.json"), "rb").read(),
           "/draw/1/stryktipset/draws/4973/result":
               open(os.path.join(data, "result-4973.json"), "rb").read()}
 
@@ -77,12 +78,36 @@ if wm_class != 'WM_CLASS(STRING) = "trivane", "Trivane"':
 if not xprop(window, "_NET_WM_ICON").startswith("_NET_WM_ICON(CARDINAL) = "):
     w.fail("the window carries no icon")
 
-if w.label_text("Teckenkod match 1") != "S1  ":
-    w.fail("match 1 does not start as S1")
+w.expect_label("Teckenkod match 1", "S1  ", "match 1 does not start as S1")
 
-# Match 1: from "S1  " one step right to "S X ".
+# The week's matches from the menu: the draw of the week stands in the field; draw 4970 is
+# typed over it and fetched. Its panel opens beside the form, the whole window on a 1366 px
+# screen.
+w.choose("Omgång", "Hämta matcher…")
+w.wait_for_text_field("Omgång", "4973")
+w.key("ctrl+a")
+w.type("4970")
+w.wait_for_text_field("Omgång", "4970")
+w.press("Hämta")
+table = w.control(pyatspi.ROLE_TABLE, name="Omgångens matcher").queryTable()
+cells = {(row, column): table.getAccessibleAt(row, column).name
+         for row, column in ((0, 0), (0, 3), (0, 4), (3, 1), (12, 6))}
+if cells != {(0, 0): "Sunderland – Arsenal", (0, 3): "57", (0, 4): "7,50", (3, 1): "67",
+             (12, 6): "2,88"}:
+    w.fail("the table of draw 4970 shows %r" % cells)
+w.expect_label("Chans 13 rätt", "13 rätt: 1 på 2\u00a0433", "the chance of 13 right is wrong")
+geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
+                          capture_output=True, text=True, check=True).stdout
+width = int(dict(line.split("=") for line in geometry.split())["WIDTH"])
+if width > 1366:
+    w.fail("the window with its panel is %d px wide" % width)
+
+# Match 1: from "S1  " one step right to "S X ". The chance follows at once.
 w.step_right("Tecken match 1")
 w.expect_label("Teckenkod match 1", "S X ", "the right arrow did not make match 1 S X")
+w.wait_until("the chance of 13 right did not follow the slider",
+             lambda: (w.label_text("Chans 13 rätt") != "13 rätt: 1 på 2\u00a0433",
+                      w.label_text("Chans 13 rätt")))
 w.press("Klar")
 stamp = time.strftime("%y%m%d")
 report = os.path.join(work, "Trivane-%s.txt" % stamp)
@@ -152,24 +177,25 @@ if os.path.exists(e_path):
 if b"\r\nM16,1X,1,1,1,X2,1,1,1,X2,1,X2,1,1\r\n" not in open(m_path, "rb").read():
     w.fail("the M file is not the hedged system's")
 
-# The week's result from the operator, from the menu: the draw of the week filled in, "Hämta".
-# Match 1 is 1X against a 2, and three more of the secure matches and U-signs are wrong: no row
-# wins anything.
-x, y, width, height = w.extents(w.control(pyatspi.ROLE_MENU_ITEM, name="Omgång"))
-w.click(x + width // 2, y + height // 2)
-x, y, width, height = w.extents(w.control(pyatspi.ROLE_MENU_ITEM, name="Hämta resultat…"))
-w.click(x + width // 2, y + height // 2)
-w.wait_until("the draw of the week was not filled in",
-             lambda: (w.text_field("Omgång") == "4973", w.text_field("Omgång")))
+# The week's result from the operator, from the menu: the week's own draw filled in at once,
+# draw 4973 typed over it, "Hämta". Match 1 is 1X against a 2, and three more of the secure
+# matches and U-signs are wrong: no row wins anything.
+w.choose("Omgång", "Hämta resultat…")
+w.wait_for_text_field("Omgång", "4970")
+w.key("ctrl+a")
+w.type("4973")
+w.wait_for_text_field("Omgång", "4973")
 w.press("Hämta")
 w.close_message()
 w.expect_label("Status", "Omgång 4973: 0 kr i vinst", "the status bar did not show the payout")
 results = "".join(w.label_text("Resultat match %d" % m) for m in range(1, 14))
 if results != "22122X111X211":
     w.fail("the result row is %s, not draw 4973's" % results)
-# Fails unless match 1's number carries the match's name.
+# Fails unless match 1's number carries the match's name: draw 4973's, as its result made the
+# week that draw's.
 w.control(pyatspi.ROLE_LABEL, description="Matchnummer 1: Kroatien - England")
 
 w.quit()
-print("PASS: a week played in the real window: title, class and icon, report, live grading, "
-      "M and E files, the stale E file removed, and the week's result fetched")
+print("PASS: a week played in the real window: title, class and icon, draw 4970's matches and "
+      "chance, report, live grading, M and E files, the stale E file removed, and the week's "
+      "result fetched")

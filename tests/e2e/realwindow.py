@@ -113,6 +113,23 @@ class RealWindow:
     def key(name):
         subprocess.run(["xdotool", "key", name], check=True)
 
+    @staticmethod
+    def type(text):
+        subprocess.run(["xdotool", "type", "--delay", "50", text], check=True)
+
+    def choose(self, menu, item):
+        """Opens a menu of the menu bar and clicks one of its items, as the mouse would."""
+        x, y, w, h = self.extents(self.control(pyatspi.ROLE_MENU_ITEM, name=menu))
+        self.click(x + w // 2, y + h // 2)
+        x, y, w, h = self.extents(self.control(pyatspi.ROLE_MENU_ITEM, name=item))
+        self.click(x + w // 2, y + h // 2)
+
+    def wait_for_text_field(self, name, text, seconds=STATE_SECONDS):
+        def probe():
+            seen = self.text_field(name)
+            return seen == text, seen
+        self.wait_until("the field %r did not come to hold %r" % (name, text), probe, seconds)
+
     def press(self, name):
         x, y, w, h = self.extents(self.control(pyatspi.ROLE_PUSH_BUTTON, name=name))
         self.click(x + w // 2, y + h // 2)

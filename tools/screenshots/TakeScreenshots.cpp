@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the program's own window offscreen in three moments of a week and saves them as PNG
-// pictures for the README: the entry state, the coupons shown and a graded week.
+// pictures for the README: the entry state, the coupons shown and a graded week; and a fourth,
+// a week chosen beside its draw's matches.
 // Usage: trivane_screenshots OUTPUT_DIR
 #include "app/widgets/FormNames.h"
 #include "app/window/MainWindow.h"
@@ -67,5 +68,20 @@ int main(int argc, char* argv[])
     }
     click(FormNames::rattaButton());
     ok = save(window, output.filePath(QStringLiteral("graded.png"))) && ok;
+
+    // Draw 4970 as saved from the operator. Secure: the clear favourites Arsenal, Liverpool,
+    // Chelsea and Southampton; U-signs: each match's likeliest sign by the odds.
+    MainWindow drawn;
+    drawn.show();
+    if (!drawn.openDrawFile(QStringLiteral(TRIVANE_DRAW_SAMPLE))) {
+        std::fprintf(stderr, "cannot read %s\n", TRIVANE_DRAW_SAMPLE);
+        return 1;
+    }
+    const int chosen[13] = {6, 1, 4, 4, 1, 1, 1, 3, 1, 1, 1, 4, 1};
+    for (int match = 1; match <= 13; ++match) {
+        drawn.findChild<QScrollBar*>(FormNames::signSlider(match))->setValue(chosen[match - 1]);
+    }
+    drawn.findChild<QAbstractButton*>(FormNames::klarButton())->click();
+    ok = save(drawn, output.filePath(QStringLiteral("draw.png"))) && ok;
     return ok ? 0 : 1;
 }

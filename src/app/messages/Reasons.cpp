@@ -73,6 +73,16 @@ QString drawRefusal(DrawRefusal refusal, const RawDrawResult& raw, std::optional
     return {};
 }
 
+QString drawFault(const DrawCheck& check, std::optional<int> asked)
+{
+    return QString::fromStdString(drawFaultReason(check, asked));
+}
+
+QString noSuchDraw(int draw)
+{
+    return QStringLiteral("omgång %1 finns inte").arg(draw);
+}
+
 QString networkFailure(QNetworkReply::NetworkError error, int httpStatus, bool timedOut)
 {
     if (timedOut) {
@@ -152,6 +162,11 @@ QString notRemoved(const QString& fileName, const QString& reason)
 QString resultNotFetched(const QString& reason)
 {
     return QStringLiteral("Resultatet kunde inte hämtas: %1").arg(reason);
+}
+
+QString drawNotFetched(const QString& reason)
+{
+    return QStringLiteral("Matcherna kunde inte hämtas: %1").arg(reason);
 }
 
 QString notSettled(int draw)

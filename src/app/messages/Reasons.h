@@ -3,6 +3,7 @@
 
 #include "app/files/SmallFileReader.h"
 #include "core/model/Limits.h"
+#include "core/operator/DrawCheck.h"
 #include "core/operator/DrawResult.h"
 #include "core/system/ReportReader.h"
 
@@ -22,6 +23,11 @@ QString reportRefusal(const trivane::ReportReading& reading);
 // Why the operator's answer for `asked` (a file names its own draw: nullopt) does not hold.
 QString drawRefusal(trivane::DrawRefusal refusal, const trivane::RawDrawResult& raw,
                     std::optional<int> asked);
+// Why the operator's draw for `asked` (a file names its own draw: nullopt) does not hold; the
+// core words the facts.
+QString drawFault(const trivane::DrawCheck& check, std::optional<int> asked);
+// The operator knows no draw of that number.
+QString noSuchDraw(int draw);
 // Why a request to the operator failed.
 QString networkFailure(QNetworkReply::NetworkError error, int httpStatus, bool timedOut);
 QString answerTooLarge();
@@ -35,6 +41,7 @@ QString notOpened(const QString& path, const QString& reason);
 QString notSaved(const QString& fileName, const QString& reason);
 QString notRemoved(const QString& fileName, const QString& reason);
 QString resultNotFetched(const QString& reason);
+QString drawNotFetched(const QString& reason);
 // A draw whose result is not settled yet; 0 when the answer named no draw.
 QString notSettled(int draw);
 

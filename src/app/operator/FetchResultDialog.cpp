@@ -11,11 +11,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-FetchResultDialog::FetchResultDialog(QWidget* parent)
+FetchResultDialog::FetchResultDialog(QWidget* parent, Asking asking)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("fetchResultDialog"));
-    setWindowTitle(QStringLiteral("Hämta resultat"));
+    const bool result = asking == Asking::Result;
+    setObjectName(result ? QStringLiteral("fetchResultDialog") : QStringLiteral("fetchDrawDialog"));
+    setWindowTitle(result ? QStringLiteral("Hämta resultat") : QStringLiteral("Hämta matcher"));
     if (parent != nullptr) {
         setFont(parent->window()->font());
     }
@@ -36,7 +37,9 @@ FetchResultDialog::FetchResultDialog(QWidget* parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Vilken omgångs resultat ska hämtas?"), this));
+    layout->addWidget(new QLabel(result ? QStringLiteral("Vilken omgångs resultat ska hämtas?")
+                                        : QStringLiteral("Vilken omgångs matcher ska hämtas?"),
+                                 this));
     layout->addLayout(form);
     layout->addWidget(buttons);
 }

@@ -8,13 +8,16 @@
 class QLineEdit;
 class QPushButton;
 
-// Asks for the draw number whose result to fetch. It opens at once, empty; the draw of the
-// week fills it when the look-up answers, unless the player has typed meanwhile.
+// Asks for the draw number whose result, or whose matches, to fetch. It opens at once, empty;
+// the draw of the week fills it when the look-up answers, unless the player has typed
+// meanwhile.
 class FetchResultDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit FetchResultDialog(QWidget* parent = nullptr);
+    enum class Asking { Result, Matches };
+
+    explicit FetchResultDialog(QWidget* parent = nullptr, Asking asking = Asking::Result);
 
     // The look-up's answer; ignored once the player has typed.
     void suggestDraw(int drawNumber);

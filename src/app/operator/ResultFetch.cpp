@@ -3,13 +3,11 @@
 
 #include "app/files/SmallFileReader.h"
 #include "app/messages/Reasons.h"
-#include "app/operator/DrawLookUp.h"
-#include "app/operator/FetchResultDialog.h"
+#include "app/operator/FetchSteps.h"
 #include "app/operator/OperatorJson.h"
 #include "core/model/Limits.h"
 
 #include <QFileInfo>
-#include <QProgressDialog>
 
 using namespace trivane;
 
@@ -33,44 +31,21 @@ ResultFetch::ResultFetch(QWidget* parent, OperatorClient& client)
     , m_client(client)
 {}
 
-std::optional<ResultAnswer> ResultFetch::run(const LocalDateTime& weekMoment)
+std::optional<ResultAnswer> ResultFetch::run(const LocalDateTime& weekMoment,
+                                             std::optional<int> weekDraw)
 {
-    FetchResultDialog dialog(m_parent);
-    DrawLookUp::run(m_client, weekMoment, &dialog,
-                    [&dialog](int draw) { dialog.suggestDraw(draw); });
-    if (dialog.exec() != QDialog::Accepted || !dialog.drawNumber()) {
+    const auto draw = FetchSteps::askDrawNumber(
+        m_parent, m_client, FetchResultDialog::Asking::Result, weekMoment, weekDraw);
+    if (!draw) {
         return std::nullopt;
     }
-    const int draw = *dialog.drawNumber();
-    const auto answer = fetch(draw);
+    const auto answer = FetchSteps::getWhileWaiting(
+        m_parent, m_client, QStringLiteral("/draw/1/stryktipset/draws/%1/result").arg(*draw),
+        QStringLiteral("Hämtar resultat…"));
     if (!answer) {
         return std::nullopt;
     }
-    return classify(*answer, draw);
-}
-
-std::optional<OperatorClient::Answer> ResultFetch::fetch(int draw)
-{
-    QProgressDialog progress(QStringLiteral("Hämtar resultat…"), QStringLiteral("Avbryt"), 0, 0,
-                             m_parent);
-    progress.setObjectName(QStringLiteral("fetchProgress"));
-    progress.setWindowTitle(QStringLiteral("Trivane"));
-    if (m_parent != nullptr) {
-        progress.setFont(m_parent->window()->font());
-    }
-    progress.setMinimumDuration(0);
-    progress.setAutoClose(false);
-    progress.setAutoReset(false);
-    std::optional<OperatorClient::Answer> answer;
-    // Gone with the block: after "Avbryt" the request is abandoned.
-    QObject request;
-    m_client.get(QStringLiteral("/draw/1/stryktipset/draws/%1/result").arg(draw), &request,
-                 [&answer, &progress](const OperatorClient::Answer& a) {
-                     answer = a;
-                     progress.accept();
-                 });
-    progress.exec();
-    return answer;
+    return classify(*answer, *draw);
 }
 
 ResultAnswer ResultFetch::classify(const OperatorClient::Answer& answer, int askedDraw)

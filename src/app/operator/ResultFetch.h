@@ -20,13 +20,16 @@ struct ResultAnswer {
 };
 
 // Fetches a draw's result as the player asks for it: the draw-number dialog, prefilled with
-// the draw of the week, then the request behind a modal "Hämtar resultat…" with "Avbryt".
+// the week's own draw or the draw of the week, then the request behind a modal "Hämtar
+// resultat…" with "Avbryt".
 class ResultFetch {
 public:
     ResultFetch(QWidget* parent, OperatorClient& client);
 
-    // The answer for the draw the player chose; nullopt when the player cancelled.
-    std::optional<ResultAnswer> run(const trivane::LocalDateTime& weekMoment);
+    // The answer for the draw the player chose; nullopt when the player cancelled. The dialog
+    // holds `weekDraw` at once when the week has its draw, else the draw the look-up finds.
+    std::optional<ResultAnswer> run(const trivane::LocalDateTime& weekMoment,
+                                    std::optional<int> weekDraw);
 
     // Whether an answer is a settled result is decided here alone, for the network and files.
     static ResultAnswer classify(const OperatorClient::Answer& answer, int askedDraw);
@@ -36,8 +39,6 @@ public:
     static ResultAnswer readFile(const QString& path);
 
 private:
-    std::optional<OperatorClient::Answer> fetch(int draw);
-
     QWidget* m_parent = nullptr;
     OperatorClient& m_client;
 };

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/window/MainWindow.h"
 
+#include "app/draw/DrawPanel.h"
 #include "app/export/SubmissionExport.h"
 #include "app/files/FileSaver.h"
 #include "app/grading/ResultRowColumn.h"
 #include "app/help/HandbookWindow.h"
 #include "app/messages/Reasons.h"
+#include "app/operator/DrawFetch.h"
 #include "app/operator/OperatorClient.h"
 #include "app/operator/ResultFetch.h"
+#include "app/platform/Desktop.h"
 #include "app/signentry/SignEntryColumn.h"
 #include "app/system/ReportFile.h"
 #include "app/widgets/ElidedLabel.h"
@@ -15,41 +18,19 @@
 #include "app/widgets/LayoutUnits.h"
 #include "app/widgets/MessageBox.h"
 #include "app/window/Form.h"
+#include "app/window/WindowMenus.h"
 
+#include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QIcon>
 #include <QLayout>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTimer>
 
 using namespace trivane;
-
-namespace {
-
-QIcon programIcon()
-{
-    QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/icons/trivane-%1.png").arg(size), QSize(size, size));
-    }
-    return icon;
-}
-
-// The one local file a drag carries, if it carries exactly one.
-std::optional<QString> singleLocalFile(const QMimeData* data)
-{
-    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1 ||
-        !data->urls().front().isLocalFile()) {
-        return std::nullopt;
-    }
-    return data->urls().front().toLocalFile();
-}
-
-} // namespace
 
 MainWindow::MainWindow(std::unique_ptr<Clock> clock, QWidget* parent)
     : QMainWindow(parent)
@@ -60,13 +41,17 @@ MainWindow::MainWindow(std::unique_ptr<Clock> clock, QWidget* parent)
     // The caption is the program's own fixed text, version and all; it does not follow the
     // build's version number.
     setWindowTitle(QStringLiteral("Trivane ver 1.5 Made by Tolvark februari 2016"));
-    setWindowIcon(programIcon());
+    setWindowIcon(Desktop::programIcon());
     // One font for the frame, the form and the boxes and dialogs the window opens.
     setFont(LayoutUnits::msSansSerif(8));
     setAcceptDrops(true);
 
     m_form = new Form(this);
     setCentralWidget(m_form);
+    m_drawPanel = new DrawPanel(this);
+    addDockWidget(Qt::LeftDockWidgetArea, m_drawPanel);
+    // The table comes after the form's last control.
+    QWidget::setTabOrder(m_form->exportButton(), m_drawPanel->table());
     buildMenus();
     buildStatusBar();
     // The form never changes size, so neither does the window around it.
@@ -87,36 +72,18 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::buildMenus()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&Arkiv"));
-    QAction* open = file->addAction(QStringLiteral("&Öppna rapport…"));
-    open->setObjectName(QStringLiteral("openReportAction"));
-    open->setShortcut(QKeySequence::Open);
-    connect(open, &QAction::triggered, this, &MainWindow::onOpenReportChosen);
-    file->addSeparator();
-    QAction* quit = file->addAction(QStringLiteral("&Avsluta"));
-    quit->setObjectName(QStringLiteral("quitAction"));
-    // Not every platform theme binds QKeySequence::Quit; the desktops that do bind it to this.
-    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    connect(quit, &QAction::triggered, this, &MainWindow::onQuitClicked);
-
-    m_drawMenu = menuBar()->addMenu(QStringLiteral("O&mgång"));
-    m_drawMenu->setObjectName(QStringLiteral("drawMenu"));
-    m_fetchResultAction = m_drawMenu->addAction(QStringLiteral("&Hämta resultat…"));
-    m_fetchResultAction->setObjectName(QStringLiteral("fetchResultAction"));
-    m_fetchResultAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    connect(m_fetchResultAction, &QAction::triggered, this, &MainWindow::onFetchResultChosen);
-    m_openResultFileAction = m_drawMenu->addAction(QStringLiteral("Öppna &resultatfil…"));
-    m_openResultFileAction->setObjectName(QStringLiteral("openResultFileAction"));
-    connect(m_openResultFileAction, &QAction::triggered, this, &MainWindow::onOpenResultFileChosen);
-
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Hjälp"));
-    QAction* handbook = help->addAction(QStringLiteral("&Handbok"));
-    handbook->setObjectName(QStringLiteral("handbookAction"));
-    handbook->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(handbook, &QAction::triggered, this, [this] { HandbookWindow::showFor(this); });
-    QAction* about = help->addAction(QStringLiteral("&Om Trivane"));
-    about->setObjectName(QStringLiteral("aboutAction"));
-    connect(about, &QAction::triggered, this, &MainWindow::onAboutChosen);
+    m_menus = new WindowMenus(menuBar());
+    connect(m_menus->openReport(), &QAction::triggered, this, &MainWindow::onOpenReportChosen);
+    connect(m_menus->quit(), &QAction::triggered, this, &MainWindow::onQuitClicked);
+    connect(m_menus->fetchDraw(), &QAction::triggered, this, &MainWindow::onFetchDrawChosen);
+    connect(m_menus->openDrawFile(), &QAction::triggered, this, &MainWindow::onOpenDrawFileChosen);
+    connect(m_menus->fetchResult(), &QAction::triggered, this, &MainWindow::onFetchResultChosen);
+    connect(m_menus->openResultFile(), &QAction::triggered, this,
+            &MainWindow::onOpenResultFileChosen);
+    connect(m_menus->showDraw(), &QAction::triggered, this, &MainWindow::onShowDrawChosen);
+    connect(m_menus->handbook(), &QAction::triggered, this,
+            [this] { HandbookWindow::showFor(this); });
+    connect(m_menus->about(), &QAction::triggered, this, &MainWindow::onAboutChosen);
 }
 
 void MainWindow::buildStatusBar()
@@ -134,15 +101,12 @@ void MainWindow::buildStatusBar()
 void MainWindow::render()
 {
     m_form->render(m_week, m_week.matchNames());
+    m_drawPanel->render(m_week, m_drawShown);
     const auto won = m_week.payout();
     m_status->setFullText(m_fileMessage ? *m_fileMessage
                           : won         ? QString::fromStdString(payoutStatusText(*won))
                                         : QString());
-    // The actions too: a disabled menu still lets their shortcuts through.
-    const bool coupons = m_week.system().has_value();
-    m_drawMenu->setEnabled(coupons);
-    m_fetchResultAction->setEnabled(coupons);
-    m_openResultFileAction->setEnabled(coupons);
+    m_menus->render(m_week.system().has_value(), m_week.draw().has_value(), m_drawShown);
 }
 
 void MainWindow::setNetworkTimeout(std::chrono::milliseconds timeout)
@@ -267,14 +231,14 @@ void MainWindow::openReportOnceShown(const QString& path)
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (singleLocalFile(event->mimeData())) {
+    if (Desktop::singleLocalFile(event->mimeData())) {
         event->acceptProposedAction();
     }
 }
 
 void MainWindow::dropEvent(QDropEvent* event)
 {
-    if (const auto path = singleLocalFile(event->mimeData())) {
+    if (const auto path = Desktop::singleLocalFile(event->mimeData())) {
         event->acceptProposedAction();
         openReport(*path);
     }
@@ -299,7 +263,8 @@ void MainWindow::onFetchResultChosen()
         return;
     }
     const Week asked = m_week;
-    const auto answer = ResultFetch(this, *m_operator).run(*m_week.moment());
+    const auto held = m_week.draw() ? std::optional<int>(m_week.draw()->drawNumber) : std::nullopt;
+    const auto answer = ResultFetch(this, *m_operator).run(*m_week.moment(), held);
     // Cancelled, or the week on screen is no longer the one asked for.
     if (answer && m_week == asked) {
         applyResultAnswer(*answer);
@@ -318,4 +283,45 @@ void MainWindow::onOpenResultFileChosen()
 bool MainWindow::openResultFile(const QString& path)
 {
     return m_week.system() && applyResultAnswer(ResultFetch::readFile(path));
+}
+
+void MainWindow::onFetchDrawChosen()
+{
+    // Before any "Klar" the week is now.
+    const auto answer = DrawFetch(this, *m_operator).run(m_week.moment().value_or(m_clock->now()));
+    if (answer) {
+        applyDrawAnswer(*answer);
+    }
+}
+
+void MainWindow::onOpenDrawFileChosen()
+{
+    if (const auto path = FileDialog::chooseFileToOpen(
+            this, QStringLiteral("openDrawFileDialog"), QStringLiteral("Öppna omgångsfil"),
+            QStringLiteral("Omgångsfiler (*.json);;Alla filer (*)"))) {
+        openDrawFile(*path);
+    }
+}
+
+bool MainWindow::openDrawFile(const QString& path)
+{
+    return applyDrawAnswer(DrawFetch::readFile(path));
+}
+
+bool MainWindow::applyDrawAnswer(const DrawAnswer& answer)
+{
+    if (!answer.draw) {
+        MessageBox::show(this, answer.message);
+        return false;
+    }
+    m_week.setDraw(*answer.draw);
+    m_drawShown = true;
+    render();
+    return true;
+}
+
+void MainWindow::onShowDrawChosen(bool shown)
+{
+    m_drawShown = shown;
+    render();
 }

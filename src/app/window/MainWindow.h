@@ -5,8 +5,9 @@
 //
 // The whole week is one value of the core, `trivane::Week`. Every handler changes the week
 // and ends in `render()`, which shows the week on the form (signs, result row, coupons,
-// grading, the match names of the draw), the status bar and the enabled menus; nothing the
-// window shows is kept anywhere but in the week, except the last file message.
+// grading, the match names of the draw), the draw's panel, the status bar and the enabled
+// menus; nothing the window shows is kept anywhere but in the week, except the last file
+// message and whether the player wants the panel.
 //
 //   sign sliders ──> Week::setSignCode (drops the system) ──> render
 //   "Klar" ──> Week::accept: validate the 13 codes, expand the U 9-0-80 template into 24
@@ -18,12 +19,16 @@
 //   export button ──> SubmissionExport: the operator's M and E upload files
 //   "Öppna rapport…", the command line or a drop ──> ReportFile::read: SmallFileReader, then
 //        the core reads the report back into its signs and moment ──> Week::restore
-//   "Hämta resultat…" ──> ResultFetch: the draw of the week looked up, the result fetched by
-//        OperatorClient, read by OperatorJson and checked by the core ──> Week::setDrawResult:
-//        the result row set and graded ──> render, and the week's payout in a box
+//   "Hämta resultat…" ──> ResultFetch: the week's draw, or the draw of the week looked up, the
+//        result fetched by OperatorClient, read by OperatorJson and checked by the core ──>
+//        Week::setDrawResult: the result row set and graded ──> render, and the payout in a box
+//   "Hämta matcher…", "Öppna omgångsfil…" ──> DrawFetch: the draw read by DrawJson and checked
+//        by the core ──> Week::setDraw ──> render: DrawPanel shows the matches, the public's
+//        play, the odds and, after every slider move, the system's chance from the odds
 //
-// The form (`Form`) keeps its fixed layout; the menu bar sits above it and the status bar,
-// which says where the last file went or what the week won, below. The core decides what;
+// The form (`Form`) keeps its fixed layout; the draw's panel stands to its left while the week
+// has a draw, the menu bar sits above them and the status bar, which says where the last file
+// went or what the week won, below. The core decides what;
 // the window decides when, shows it and writes the files.
 
 #include "app/platform/Clock.h"
@@ -35,11 +40,12 @@
 #include <memory>
 #include <optional>
 
+class DrawPanel;
 class ElidedLabel;
 class Form;
 class OperatorClient;
-class QAction;
-class QMenu;
+class WindowMenus;
+struct DrawAnswer;
 struct ResultAnswer;
 struct SaveResult;
 
@@ -60,6 +66,9 @@ public:
     // Reads a draw's result saved from the operator, as "Öppna resultatfil…" does; a file that
     // is not one gets a box and changes nothing. False when refused.
     bool openResultFile(const QString& path);
+    // Reads a week's draw saved from the operator, as "Öppna omgångsfil…" does; a file that is
+    // not one gets a box and changes nothing. False when refused.
+    bool openDrawFile(const QString& path);
     // How long the operator may take to answer; 20 s unless a test makes it shorter.
     void setNetworkTimeout(std::chrono::milliseconds timeout);
 
@@ -78,6 +87,9 @@ private slots:
     void onAboutChosen();
     void onFetchResultChosen();
     void onOpenResultFileChosen();
+    void onFetchDrawChosen();
+    void onOpenDrawFileChosen();
+    void onShowDrawChosen(bool shown);
 
 private:
     void buildMenus();
@@ -87,17 +99,21 @@ private:
     void reportSaveFailure(const SaveResult& result);
     // Sets the result of an accepted answer and shows what it won; a box for any other.
     bool applyResultAnswer(const ResultAnswer& answer);
+    // Holds and shows a draw that holds; a box for any other.
+    bool applyDrawAnswer(const DrawAnswer& answer);
 
     std::unique_ptr<Clock> m_clock;
     Form* m_form = nullptr;
+    DrawPanel* m_drawPanel = nullptr;
     ElidedLabel* m_status = nullptr;
-    QMenu* m_drawMenu = nullptr;
-    QAction* m_fetchResultAction = nullptr;
-    QAction* m_openResultFileAction = nullptr;
+    WindowMenus* m_menus = nullptr;
     OperatorClient* m_operator = nullptr;
 
     trivane::Week m_week;
     // Where the last file went or which report was opened; nullopt while the status bar shows
     // what the week's draw won.
     std::optional<QString> m_fileMessage = QString();
+    // Whether the player wants the draw's panel ("Visa → Matcherna"); it shows while the week
+    // has a draw.
+    bool m_drawShown = true;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/week/Week.h"
 
+#include "core/operator/DrawTexts.h"
 #include "core/signentry/SignSlider.h"
 
 #include <stdexcept>
@@ -31,6 +32,18 @@ std::optional<Payout> Week::payout() const
         return std::nullopt;
     }
     return trivane::payout(*m_drawResult, m_grading->winningRows, totalRowCount(m_system->coupons));
+}
+
+std::optional<Week::MatchNames> Week::matchNames() const
+{
+    if (!m_draw) {
+        return m_matchNames;
+    }
+    MatchNames names;
+    for (std::size_t m = 0; m < names.size(); ++m) {
+        names[m] = trivane::matchNames(m_draw->matches[m]);
+    }
+    return names;
 }
 
 void Week::setSignCode(int match, const SignCode& code)
@@ -82,6 +95,7 @@ void Week::restore(const SignCodeRow& codes, const LocalDateTime& moment)
     }
     m_signCodes = codes;
     dropSystem();
+    m_draw.reset();
     m_system = generateSystem(m_signCodes);
     m_moment = moment;
 }
@@ -95,6 +109,14 @@ void Week::setDrawResult(const DrawResult& result)
     grade();
     m_drawResult = result;
     m_matchNames = result.descriptions;
+    if (m_draw && m_draw->drawNumber != result.drawNumber) {
+        m_draw.reset();
+    }
+}
+
+void Week::setDraw(const Draw& draw)
+{
+    m_draw = draw;
 }
 
 void Week::grade()

@@ -4,6 +4,7 @@
 #include "core/grading/Grading.h"
 #include "core/grading/Payout.h"
 #include "core/model/SignCode.h"
+#include "core/operator/Draw.h"
 #include "core/operator/DrawResult.h"
 #include "core/system/CouponGenerator.h"
 #include "core/system/Validation.h"
@@ -22,9 +23,9 @@ struct WeekGrading {
 };
 
 // One week of play as a plain value: the signs chosen, the result row, the system once "Klar"
-// has written its report, the grading once "Rätta" ran, and the draw's result when the
-// operator gave it. Its operations are the player's actions; the window only shows what it
-// holds.
+// has written its report, the grading once "Rätta" ran, the week's draw (its matches, the
+// public's play and the odds) once fetched, and the draw's result when the operator gave it. Its
+// operations are the player's actions; the window only shows what it holds.
 class Week {
 public:
     // Writes the report of a system just made; the moment its line 1 carries, or nullopt when
@@ -46,10 +47,14 @@ public:
     const std::optional<DrawResult>& drawResult() const { return m_drawResult; }
     // What the graded rows won in the draw's prize classes.
     std::optional<Payout> payout() const;
-    // The names of this week's matches as the operator gave them; they name the matches
+    // The draw the signs are chosen from. It outlives the signs, the system and the result,
+    // as it is the same week's; only another week drops it.
+    const std::optional<Draw>& draw() const { return m_draw; }
+    // The names of this week's matches as the operator gave them: the draw's full names
+    // ("Sunderland – Arsenal") while a draw is held, else the result's, which name the matches
     // whatever the result row says later, for as long as the system stands.
     using MatchNames = std::array<std::string, kMatchCount>;
-    const std::optional<MatchNames>& matchNames() const { return m_matchNames; }
+    std::optional<MatchNames> matchNames() const;
 
     // A new sign for match 1..13; the system and all that belonged to it no longer hold.
     void setSignCode(int match, const SignCode& code);
@@ -64,14 +69,17 @@ public:
     Validation accept(const ReportWriter& write);
 
     // A report opened again: its signs and their system, as after "Klar" at `moment`. The
-    // result row stays as it is; an earlier grading or draw belonged to another week.
+    // result row stays as it is; an earlier grading, draw or result belonged to another week.
     void restore(const SignCodeRow& codes, const LocalDateTime& moment);
 
     // "Rätta": grades the system against the result row; nothing without a system.
     void grade();
     // The operator's checked result: its outcomes become the result row, graded as by "Rätta";
-    // nothing without a system.
+    // nothing without a system. The result of another draw than the one held drops that draw:
+    // the week is that other draw's.
     void setDrawResult(const DrawResult& result);
+    // The operator's checked draw, in place of any earlier one.
+    void setDraw(const Draw& draw);
 
     bool operator==(const Week&) const = default;
 
@@ -85,6 +93,7 @@ private:
     std::optional<WeekGrading> m_grading;
     std::optional<DrawResult> m_drawResult;
     std::optional<MatchNames> m_matchNames;
+    std::optional<Draw> m_draw;
 };
 
 } // namespace trivane

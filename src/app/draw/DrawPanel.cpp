@@ -1,0 +1,242 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/draw/DrawPanel.h"
+
+#include "app/widgets/LayoutUnits.h"
+#include "app/widgets/PlainText.h"
+#include "core/operator/DrawTexts.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QStyle>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace trivane;
+
+namespace {
+
+const QColor kGrey(192, 192, 192);
+// The ground of a sign the public underplays, the light green of the program's legend.
+const QColor kUnderplayed(0x80, 0xFF, 0x80);
+
+constexpr int kLeft = 120;
+constexpr int kWidth = 5340;
+constexpr int kPanelWidth = kLeft + kWidth + 120;
+constexpr int kPanelHeight = 7470; // the form's
+// The header row stands level with the form's coupon numbers, the match rows with the sliders.
+constexpr int kTableTop = 2160;
+constexpr int kMatchColumn = 2505;
+constexpr int kPublicColumn = 405;
+constexpr int kOddsColumn = 540; // "13,00" whole
+constexpr int kFirstPublic = 1;
+constexpr int kFirstOdds = 4;
+const std::array<QString, 3> kSignNames = {QStringLiteral("1"), QStringLiteral("X"),
+                                           QStringLiteral("2")};
+const std::array<QString, 4> kChanceNames = {
+    QStringLiteral("Chans 13 rätt"), QStringLiteral("Chans minst 12 rätt"),
+    QStringLiteral("Chans minst 11 rätt"), QStringLiteral("Chans minst 10 rätt")};
+
+QString qt(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QLabel* line(QWidget* parent, const QString& name, const QString& description)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    label->setAccessibleDescription(description);
+    return label;
+}
+
+QLabel* groupHeader(QWidget* parent, const QString& text, int left, int width)
+{
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    label->setAccessibleDescription(QStringLiteral("Kolumnrubrik"));
+    LayoutUnits::place(label, left, kTableTop - LayoutUnits::kMatchRowHeight, width,
+                       LayoutUnits::kMatchRowHeight);
+    return label;
+}
+
+QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled);
+    item->setTextAlignment(alignment | Qt::AlignVCenter);
+    return item;
+}
+
+} // namespace
+
+DrawPanel::DrawPanel(QWidget* parent)
+    : QDockWidget(QStringLiteral("Omgången"), parent)
+{
+    setObjectName(QStringLiteral("drawPanel"));
+    // A fixed part of the window: no title bar, nothing to drag, float or close.
+    setFeatures(QDockWidget::NoDockWidgetFeatures);
+    // An empty title bar, whose size is nothing at all rather than none given.
+    auto* noTitle = new QWidget(this);
+    (new QHBoxLayout(noTitle))->setContentsMargins(0, 0, 0, 0);
+    setTitleBarWidget(noTitle);
+    auto* content = new QWidget(this);
+    content->setObjectName(QStringLiteral("drawPanelContent"));
+    LayoutUnits::setBackground(content, kGrey);
+    content->setFixedSize(LayoutUnits::toPixels(kPanelWidth), LayoutUnits::toPixels(kPanelHeight));
+    buildHeadings(content);
+    buildTable(content);
+    buildChance(content);
+    setWidget(content);
+    hide();
+}
+
+void DrawPanel::buildHeadings(QWidget* content)
+{
+    m_number = line(content, QStringLiteral("drawHeading"), QStringLiteral("Omgång"));
+    QFont bold = LayoutUnits::msSansSerif(9.75);
+    bold.setBold(true);
+    m_number->setFont(bold);
+    LayoutUnits::place(m_number, kLeft, 120, kWidth, 255);
+    m_close = line(content, QStringLiteral("closeOfPlay"), QStringLiteral("Spelstopp"));
+    LayoutUnits::place(m_close, kLeft, 420, kWidth, 255);
+    m_turnover = line(content, QStringLiteral("turnover"), QStringLiteral("Omsättning"));
+    LayoutUnits::place(m_turnover, kLeft, 660, kWidth, 255);
+}
+
+void DrawPanel::buildTable(QWidget* content)
+{
+    const int firstPublic = kLeft + kMatchColumn;
+    const int firstOdds = firstPublic + 3 * kPublicColumn;
+    groupHeader(content, QStringLiteral("Svenska folket"), firstPublic, 3 * kPublicColumn);
+    groupHeader(content, QStringLiteral("Odds"), firstOdds, 3 * kOddsColumn);
+
+    m_table = new QTableWidget(kMatchCount, 7, content);
+    m_table->setObjectName(QStringLiteral("drawTable"));
+    m_table->setAccessibleName(QStringLiteral("Omgångens matcher"));
+    m_table->setFrameShape(QFrame::NoFrame);
+    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionMode(QAbstractItemView::NoSelection);
+    m_table->setFocusPolicy(Qt::StrongFocus);
+    // The arrow keys walk the cells; Tab leaves the table as it leaves every other control.
+    m_table->setTabKeyNavigation(false);
+    m_table->setWordWrap(false);
+    m_table->setTextElideMode(Qt::ElideRight);
+    LayoutUnits::setBackground(m_table, QColor(Qt::white));
+
+    const int rowHeight = LayoutUnits::toPixels(LayoutUnits::kMatchRowHeight);
+    QHeaderView* rows = m_table->verticalHeader();
+    rows->hide();
+    rows->setMinimumSectionSize(rowHeight);
+    rows->setDefaultSectionSize(rowHeight);
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    QHeaderView* columns = m_table->horizontalHeader();
+    columns->setFixedHeight(rowHeight);
+    columns->setMinimumSectionSize(0);
+    columns->setSectionResizeMode(QHeaderView::Fixed);
+    columns->setSectionsClickable(false);
+    columns->setHighlightSections(false);
+    m_table->setColumnWidth(0, LayoutUnits::toPixels(kMatchColumn));
+    auto* match = new QTableWidgetItem(QStringLiteral("Match"));
+    match->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_table->setHorizontalHeaderItem(0, match);
+    for (int s = 0; s < 3; ++s) {
+        m_table->setColumnWidth(kFirstPublic + s, LayoutUnits::toPixels(kPublicColumn));
+        m_table->setColumnWidth(kFirstOdds + s, LayoutUnits::toPixels(kOddsColumn));
+        const auto sign = static_cast<std::size_t>(s);
+        // A screen reader says which of the two groups a "1" heads.
+        auto* folket = new QTableWidgetItem(kSignNames[sign]);
+        folket->setData(Qt::AccessibleTextRole,
+                        QStringLiteral("Svenska folket ") + kSignNames[sign]);
+        m_table->setHorizontalHeaderItem(kFirstPublic + s, folket);
+        auto* odds = new QTableWidgetItem(kSignNames[sign]);
+        odds->setData(Qt::AccessibleTextRole, QStringLiteral("Odds ") + kSignNames[sign]);
+        m_table->setHorizontalHeaderItem(kFirstOdds + s, odds);
+    }
+    LayoutUnits::place(m_table, kLeft, kTableTop, kWidth,
+                       LayoutUnits::kMatchRowHeight * (kMatchCount + 1));
+}
+
+void DrawPanel::buildChance(QWidget* content)
+{
+    auto* box = new QWidget(content);
+    LayoutUnits::place(box, kLeft,
+                       kTableTop + LayoutUnits::kMatchRowHeight * (kMatchCount + 1) + 120, kWidth,
+                       1800);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_chanceHeading = line(box, QStringLiteral("chanceHeading"), QStringLiteral("Chansrubrik"));
+    m_chanceHeading->setWordWrap(true);
+    layout->addWidget(m_chanceHeading);
+    for (std::size_t k = 0; k < m_chance.size(); ++k) {
+        m_chance[k] = line(box, QStringLiteral("chance%1").arg(13 - k), kChanceNames[k]);
+        layout->addWidget(m_chance[k]);
+    }
+    layout->addStretch(1);
+}
+
+void DrawPanel::render(const Week& week, bool wanted)
+{
+    const std::optional<Draw>& draw = week.draw();
+    if (draw && draw != m_shown) {
+        showDraw(*draw);
+    }
+    m_shown = draw;
+    if (draw) {
+        const ChanceLines chance = chanceLines(week.signCodes(), draw);
+        m_chanceHeading->setText(qt(chance.heading));
+        for (std::size_t k = 0; k < m_chance.size(); ++k) {
+            m_chance[k]->setText(qt(chance.lines[k]));
+        }
+    }
+    setVisible(draw.has_value() && wanted);
+}
+
+void DrawPanel::showDraw(const Draw& draw)
+{
+    m_number->setText(qt(drawNumberText(draw)));
+    m_close->setText(qt(closeOfPlayText(draw)));
+    const auto turnover = turnoverText(draw);
+    m_turnover->setText(turnover ? qt(*turnover) : QString());
+    m_turnover->setVisible(turnover.has_value());
+    for (int row = 0; row < kMatchCount; ++row) {
+        showMatch(row, draw.matches[static_cast<std::size_t>(row)]);
+    }
+}
+
+void DrawPanel::showMatch(int row, const DrawMatch& match)
+{
+    const QString names = qt(matchCellText(match));
+    auto* name = cell(names, Qt::AlignLeft);
+    // The item view elides a name too long for its column; the tooltip then holds it whole,
+    // and the event comment that the " *" marks.
+    const int margin = 2 * (m_table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    QStringList tip;
+    if (m_table->fontMetrics().horizontalAdvance(names) > m_table->columnWidth(0) - margin) {
+        tip << names;
+    }
+    if (!match.comment.empty()) {
+        tip << qt(match.comment);
+    }
+    name->setToolTip(tip.isEmpty() ? QString() : plainToolTip(tip.join(QLatin1Char('\n'))));
+    m_table->setItem(row, 0, name);
+    for (std::size_t s = 0; s < kSigns.size(); ++s) {
+        const int column = static_cast<int>(s);
+        auto* folket = cell(qt(publicText(match, kSigns[s])), Qt::AlignHCenter);
+        if (const auto mark = underplayedText(match, kSigns[s])) {
+            QFont bold = m_table->font();
+            bold.setBold(true);
+            folket->setFont(bold);
+            folket->setBackground(kUnderplayed);
+            folket->setToolTip(qt(*mark));
+        }
+        m_table->setItem(row, kFirstPublic + column, folket);
+        m_table->setItem(row, kFirstOdds + column,
+                         cell(qt(oddsText(match, kSigns[s])), Qt::AlignRight));
+    }
+}

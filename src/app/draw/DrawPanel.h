@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/operator/Draw.h"
+#include "core/week/Week.h"
+
+#include <QDockWidget>
+
+#include <array>
+#include <optional>
+
+class QLabel;
+class QTableWidget;
+
+// "Omgången", to the left of the form: the week's draw (its number, the close of play, the
+// turnover), a table of its matches with how the public has played them and the odds, each
+// match's row level with its sign slider, and under it the system's chance from the odds for
+// the signs on screen. Laid out in the form's units, so that it scales with the form.
+class DrawPanel : public QDockWidget {
+    Q_OBJECT
+
+public:
+    explicit DrawPanel(QWidget* parent = nullptr);
+
+    // The table of the matches; the keyboard reaches it after the form's controls.
+    QTableWidget* table() const { return m_table; }
+
+    // Shows the week's draw and the chance of its signs when `wanted`; hidden without a draw.
+    void render(const trivane::Week& week, bool wanted);
+
+private:
+    void buildHeadings(QWidget* content);
+    void buildTable(QWidget* content);
+    void buildChance(QWidget* content);
+    void showDraw(const trivane::Draw& draw);
+    void showMatch(int row, const trivane::DrawMatch& match);
+
+    QLabel* m_number = nullptr;
+    QLabel* m_close = nullptr;
+    QLabel* m_turnover = nullptr;
+    QTableWidget* m_table = nullptr;
+    QLabel* m_chanceHeading = nullptr;
+    std::array<QLabel*, 4> m_chance{};
+    // The draw the table shows, so that a slider move refills only the chance lines.
+    std::optional<trivane::Draw> m_shown;
+};

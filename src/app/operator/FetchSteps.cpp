@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/operator/FetchSteps.h"
+
+#include "app/operator/DrawLookUp.h"
+
+#include <QProgressDialog>
+
+namespace FetchSteps {
+
+std::optional<int> askDrawNumber(QWidget* parent, OperatorClient& client,
+                                 FetchResultDialog::Asking asking,
+                                 const trivane::LocalDateTime& weekMoment, std::optional<int> known)
+{
+    FetchResultDialog dialog(parent, asking);
+    if (known) {
+        dialog.suggestDraw(*known);
+    } else {
+        DrawLookUp::run(client, weekMoment, &dialog,
+                        [&dialog](int draw) { dialog.suggestDraw(draw); });
+    }
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.drawNumber();
+}
+
+std::optional<OperatorClient::Answer> getWhileWaiting(QWidget* parent, OperatorClient& client,
+                                                      const QString& path, const QString& waiting)
+{
+    QProgressDialog progress(waiting, QStringLiteral("Avbryt"), 0, 0, parent);
+    progress.setObjectName(QStringLiteral("fetchProgress"));
+    progress.setWindowTitle(QStringLiteral("Trivane"));
+    if (parent != nullptr) {
+        progress.setFont(parent->window()->font());
+    }
+    progress.setMinimumDuration(0);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    std::optional<OperatorClient::Answer> answer;
+    // Gone with the block: after "Avbryt" the request is abandoned.
+    QObject request;
+    client.get(path, &request, [&answer, &progress](const OperatorClient::Answer& a) {
+        answer = a;
+        progress.accept();
+    });
+    progress.exec();
+    return answer;
+}
+
+} // namespace FetchSteps

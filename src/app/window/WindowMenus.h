@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+// The window's menus, "Arkiv", "Omgång", "Visa" and "Hjälp", with their texts and shortcuts.
+// The window connects the actions and says, after every change of the week, which hold.
+class WindowMenus : public QObject {
+    Q_OBJECT
+
+public:
+    explicit WindowMenus(QMenuBar* bar);
+
+    QAction* openReport() const { return m_openReport; }
+    QAction* quit() const { return m_quit; }
+    QAction* fetchDraw() const { return m_fetchDraw; }
+    QAction* openDrawFile() const { return m_openDrawFile; }
+    QAction* fetchResult() const { return m_fetchResult; }
+    QAction* openResultFile() const { return m_openResultFile; }
+    QAction* showDraw() const { return m_showDraw; }
+    QAction* handbook() const { return m_handbook; }
+    QAction* about() const { return m_about; }
+
+    // The result needs coupons to grade; the panel needs a draw to show.
+    void render(bool coupons, bool draw, bool drawShown);
+
+private:
+    QAction* m_openReport = nullptr;
+    QAction* m_quit = nullptr;
+    QAction* m_fetchDraw = nullptr;
+    QAction* m_openDrawFile = nullptr;
+    QAction* m_fetchResult = nullptr;
+    QAction* m_openResultFile = nullptr;
+    QAction* m_showDraw = nullptr;
+    QAction* m_handbook = nullptr;
+    QAction* m_about = nullptr;
+};

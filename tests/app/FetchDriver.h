@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+// Plays the player's part in the fetch dialogs while a modal loop runs: waits for the draw
+// number to be filled in (or types one), confirms, and may press "Avbryt" on the progress box
+// or change the week while it waits. It records what the dialogs showed.
+class FetchDriver : public QObject {
+public:
+    QString typed;                       // typed by the player over what stands in the field
+    std::function<void()> afterTyping;   // once, right after typing
+    std::function<bool()> confirmWhen;   // what must hold before "Hämta" is pressed
+    std::function<void()> beforeConfirm; // just before "Hämta" is pressed
+    bool cancelProgress = false;         // press "Avbryt" while fetching
+    std::function<bool()> cancelWhen;    // press "Avbryt" once this holds
+    std::function<void()> whileFetching;
+    QString title;     // the dialog's
+    QString question;  // the dialog's text above the field
+    QString firstSeen; // what the field held when the dialog was first seen
+    QString prefilled; // what the field held when confirmed
+    QString waiting;   // the progress box's text
+    bool sawProgress = false;
+
+    FetchDriver();
+
+private:
+    void poll();
+
+    QTimer m_timer;
+    bool m_seen = false;
+    bool m_typed = false;
+    int m_waited = 0;
+};
+
+// Points the window at a server for the test's duration.
+struct ApiUrl {
+    explicit ApiUrl(const QString& url) { qputenv("TRIVANE_API_URL", url.toUtf8()); }
+    ~ApiUrl() { qunsetenv("TRIVANE_API_URL"); }
+};
