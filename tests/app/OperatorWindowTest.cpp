@@ -153,8 +153,10 @@ private slots:
     void drawMenuOnlyWhileCouponsShow();
     void fetchSetsTheResultGradesAndShowsThePayout();
     void typedNumberIsNotReplaced();
+    void typedNumberIsKeptForTheSameWeek();
     void refusedAnswersChangeNothing_data();
     void refusedAnswersChangeNothing();
+    void unknownDrawIsNamed();
     void untrustedTlsIsRefused();
     void cancelDropsTheAnswer();
     void answerAfterTheWeekChangedIsDropped();
@@ -274,6 +276,7 @@ void OperatorWindowTest::typedNumberIsNotReplaced()
                           "regCloseTime": "2026-10-03T15:59:00+02:00"}]})",
                   300});
     server.route("/draw/1/stryktipset/draws/4972/result", {404, "{}"});
+    server.route("/draw/1/stryktipset/draws/4972", {200, R"({"draw": {"drawNumber": 4972}})"});
     const ApiUrl api(server.baseUrl());
     WindowFixture f(kWednesday);
     MessageCatcher catcher;
@@ -283,6 +286,49 @@ void OperatorWindowTest::typedNumberIsNotReplaced()
     f.control<QAction>(QStringLiteral("fetchResultAction"))->trigger();
     QCOMPARE(driver.prefilled, QStringLiteral("4972"));
     QCOMPARE(catcher.texts(), QStringList{QStringLiteral("Omgång 4972 är inte avgjord än")});
+}
+
+void OperatorWindowTest::typedNumberIsKeptForTheSameWeek()
+{
+    LoopbackServer server;
+    server.route("/draw/1/stryktipset/draws",
+                 {200, R"({"draws": [{"drawNumber": 4973, "drawState": "Open",
+                          "regCloseTime": "2026-10-03T15:59:00+02:00"}]})",
+                  300});
+    server.route("/draw/1/stryktipset/draws/4972/result", {404, "{}"});
+    server.route("/draw/1/stryktipset/draws/4972", {200, R"({"draw": {"drawNumber": 4972}})"});
+    server.route("/draw/1/stryktipset/draws/4973/result", {404, "{}"});
+    server.route("/draw/1/stryktipset/draws/4973", {200, R"({"draw": {"drawNumber": 4973}})"});
+    const ApiUrl api(server.baseUrl());
+    WindowFixture f(kWednesday);
+    MessageCatcher catcher;
+    f.click(f.klarButton());
+    const auto fetch = [&f](const QString& typed) {
+        FetchDriver driver;
+        driver.typed = typed;
+        f.control<QAction>(QStringLiteral("fetchResultAction"))->trigger();
+        return driver.prefilled;
+    };
+    QCOMPARE(fetch(QStringLiteral("4972")), QStringLiteral("4972"));
+    // The same week: the typed number stands there at once, before the look-up answers.
+    QCOMPARE(fetch(QString()), QStringLiteral("4972"));
+    QCOMPARE(server.requests().back().path, QByteArray("/draw/1/stryktipset/draws/4972"));
+    // Another week: the look-up's number again.
+    f.clock().setReadings({{2026, 10, 1, 9, 30, 0}});
+    f.setSignSlider(1, 5);
+    f.setSignSlider(1, 4);
+    f.click(f.klarButton());
+    QCOMPARE(fetch(QString()), QStringLiteral("4973"));
+    QCOMPARE(catcher.texts(), QStringList({QStringLiteral("Omgång 4972 är inte avgjord än"),
+                                           QStringLiteral("Omgång 4972 är inte avgjord än"),
+                                           QStringLiteral("Omgång 4973 är inte avgjord än")}));
+
+    // A number kept as typed is not replaced when the look-up answers after all.
+    FetchResultDialog dialog;
+    dialog.setTypedDraw(4972);
+    dialog.suggestDraw(4973);
+    QCOMPARE(dialog.drawNumber(), std::optional<int>(4972));
+    QCOMPARE(dialog.typedDraw(), std::optional<int>(4972));
 }
 
 void OperatorWindowTest::refusedAnswersChangeNothing_data()
@@ -348,6 +394,7 @@ void OperatorWindowTest::refusedAnswersChangeNothing()
                  {200, R"({"draws": [{"drawNumber": 4973, "drawState": "Open",
                           "regCloseTime": "2026-10-03T15:59:00+02:00"}]})"});
     server.route(kResultPath, {status, body, 0, neverAnswer});
+    server.route("/draw/1/stryktipset/draws/4973", {200, R"({"draw": {"drawNumber": 4973}})"});
     const ApiUrl api(server.baseUrl());
 
     WindowFixture f(kWednesday);
@@ -361,6 +408,23 @@ void OperatorWindowTest::refusedAnswersChangeNothing()
     f.control<QAction>(QStringLiteral("fetchResultAction"))->trigger();
     QCOMPARE(driver.prefilled, QStringLiteral("4973"));
     QCOMPARE(catcher.texts(), QStringList{box});
+    QCOMPARE(screen(f), before);
+}
+
+void OperatorWindowTest::unknownDrawIsNamed()
+{
+    // Neither a result nor a draw 4999: the draw does not exist, it is not merely unsettled.
+    LoopbackServer server;
+    const ApiUrl api(server.baseUrl());
+    WindowFixture f(kWednesday);
+    MessageCatcher catcher;
+    f.click(f.klarButton());
+    const QStringList before = screen(f);
+    FetchDriver driver;
+    driver.typed = QStringLiteral("4999");
+    f.control<QAction>(QStringLiteral("fetchResultAction"))->trigger();
+    QCOMPARE(server.requests().back().path, QByteArray("/draw/1/stryktipset/draws/4999"));
+    QCOMPARE(catcher.texts(), QStringList{QStringLiteral("Omgång 4999 finns inte")});
     QCOMPARE(screen(f), before);
 }
 
@@ -453,10 +517,15 @@ void OperatorWindowTest::refusedResultFileChangesNothing()
     large.close();
     QVERIFY(!f.window()->openResultFile(fifo));
     QVERIFY(!f.window()->openResultFile(large.fileName()));
+    // Another of the operator's answers, the result calendar, holds no result at all.
+    QVERIFY(!f.window()->openResultFile(
+        testDataPath(QStringLiteral("operator/datepicker-2025-05.json"))));
     QCOMPARE(
         catcher.texts(),
         QStringList({QStringLiteral("Resultatet kunde inte hämtas: det är ingen vanlig fil"),
-                     QStringLiteral("Resultatet kunde inte hämtas: filen är större än 1 MiB")}));
+                     QStringLiteral("Resultatet kunde inte hämtas: filen är större än 1 MiB"),
+                     QStringLiteral("Resultatet kunde inte hämtas: det är inget resultat av en "
+                                    "omgång")}));
     QCOMPARE(screen(f), before);
 }
 

@@ -37,5 +37,9 @@ QString notRemoved(const QString& fileName, const QString& reason);
 QString resultNotFetched(const QString& reason);
 // A draw whose result is not settled yet; 0 when the answer named no draw.
 QString notSettled(int draw);
+// A draw the operator does not know at all.
+QString noSuchDraw(int draw);
+// A report of the recent list that is no longer there.
+QString recentReportGone(const QString& path);
 
 } // namespace Reasons

@@ -36,20 +36,24 @@ ResultFetch::ResultFetch(QWidget* parent, OperatorClient& client)
 std::optional<ResultAnswer> ResultFetch::run(const LocalDateTime& weekMoment)
 {
     FetchResultDialog dialog(m_parent);
+    if (m_typed && m_typed->week == weekMoment) {
+        dialog.setTypedDraw(m_typed->draw);
+    }
     DrawLookUp::run(m_client, weekMoment, &dialog,
                     [&dialog](int draw) { dialog.suggestDraw(draw); });
-    if (dialog.exec() != QDialog::Accepted || !dialog.drawNumber()) {
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (const auto typed = dialog.typedDraw()) {
+        m_typed = TypedDraw{weekMoment, *typed};
+    } else {
+        m_typed.reset();
+    }
+    if (!accepted || !dialog.drawNumber()) {
         return std::nullopt;
     }
-    const int draw = *dialog.drawNumber();
-    const auto answer = fetch(draw);
-    if (!answer) {
-        return std::nullopt;
-    }
-    return classify(*answer, draw);
+    return fetch(*dialog.drawNumber());
 }
 
-std::optional<OperatorClient::Answer> ResultFetch::fetch(int draw)
+std::optional<ResultAnswer> ResultFetch::fetch(int draw)
 {
     QProgressDialog progress(QStringLiteral("Hämtar resultat…"), QStringLiteral("Avbryt"), 0, 0,
                              m_parent);
@@ -61,22 +65,42 @@ std::optional<OperatorClient::Answer> ResultFetch::fetch(int draw)
     progress.setMinimumDuration(0);
     progress.setAutoClose(false);
     progress.setAutoReset(false);
-    std::optional<OperatorClient::Answer> answer;
-    // Gone with the block: after "Avbryt" the request is abandoned.
+    std::optional<ResultAnswer> answer;
+    const auto answered = [&answer, &progress](ResultAnswer a) {
+        answer = std::move(a);
+        progress.accept();
+    };
+    // Gone with the block: after "Avbryt" the requests are abandoned.
     QObject request;
     m_client.get(QStringLiteral("/draw/1/stryktipset/draws/%1/result").arg(draw), &request,
-                 [&answer, &progress](const OperatorClient::Answer& a) {
-                     answer = a;
-                     progress.accept();
+                 [this, draw, &request, answered](const OperatorClient::Answer& result) {
+                     if (result.kind != OperatorClient::Answer::Kind::NotFound) {
+                         answered(classify(result, draw, std::nullopt));
+                         return;
+                     }
+                     m_client.get(QStringLiteral("/draw/1/stryktipset/draws/%1").arg(draw),
+                                  &request,
+                                  [draw, result, answered](const OperatorClient::Answer& known) {
+                                      answered(classify(result, draw, known));
+                                  });
                  });
     progress.exec();
     return answer;
 }
 
-ResultAnswer ResultFetch::classify(const OperatorClient::Answer& answer, int askedDraw)
+ResultAnswer ResultFetch::classify(const OperatorClient::Answer& answer, int askedDraw,
+                                   const std::optional<OperatorClient::Answer>& drawAnswer)
 {
     switch (answer.kind) {
     case OperatorClient::Answer::Kind::NotFound:
+        // Not settled only for a draw the operator knows.
+        if (drawAnswer && drawAnswer->kind == OperatorClient::Answer::Kind::NotFound) {
+            return ResultAnswer{ResultAnswer::Kind::Refused, std::nullopt,
+                                Reasons::noSuchDraw(askedDraw)};
+        }
+        if (drawAnswer && drawAnswer->kind == OperatorClient::Answer::Kind::Failed) {
+            return refused(drawAnswer->reason);
+        }
         return notSettled(askedDraw);
     case OperatorClient::Answer::Kind::Failed:
         return refused(answer.reason);

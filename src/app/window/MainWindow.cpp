@@ -139,13 +139,14 @@ void MainWindow::render()
     m_openResultFileAction->setEnabled(coupons);
 }
 
-OperatorClient& MainWindow::operatorClient()
+ResultFetch& MainWindow::resultFetch()
 {
-    if (m_operator == nullptr) {
+    if (m_resultFetch == nullptr) {
         m_operator = new OperatorClient(this);
         m_operator->setTimeout(m_networkTimeout);
+        m_resultFetch = std::make_unique<ResultFetch>(this, *m_operator);
     }
-    return *m_operator;
+    return *m_resultFetch;
 }
 
 void MainWindow::setNetworkTimeout(std::chrono::milliseconds timeout)
@@ -305,7 +306,7 @@ void MainWindow::onFetchResultChosen()
         return;
     }
     const Week asked = m_week;
-    const auto answer = ResultFetch(this, operatorClient()).run(*m_week.moment());
+    const auto answer = resultFetch().run(*m_week.moment());
     // Cancelled, or the week on screen is no longer the one asked for.
     if (answer && m_week == asked) {
         applyResultAnswer(*answer);

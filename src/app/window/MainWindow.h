@@ -40,6 +40,7 @@ class Form;
 class OperatorClient;
 class QAction;
 class QMenu;
+class ResultFetch;
 struct ResultAnswer;
 struct SaveResult;
 
@@ -88,7 +89,7 @@ private:
     // Sets the result of an accepted answer and shows what it won; a box for any other.
     bool applyResultAnswer(const ResultAnswer& answer);
     // Made on first use: the network stays out of start-up.
-    OperatorClient& operatorClient();
+    ResultFetch& resultFetch();
 
     std::unique_ptr<Clock> m_clock;
     Form* m_form = nullptr;
@@ -97,6 +98,7 @@ private:
     QAction* m_fetchResultAction = nullptr;
     QAction* m_openResultFileAction = nullptr;
     OperatorClient* m_operator = nullptr;
+    std::unique_ptr<ResultFetch> m_resultFetch;
     std::chrono::milliseconds m_networkTimeout{20000};
 
     trivane::Week m_week;
