@@ -115,6 +115,15 @@ void FileWindowTest::menus_data()
     QTest::newRow("quit") << "quitAction"
                           << "&Arkiv"
                           << "&Avsluta" << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    QTest::newRow("zoomIn") << "zoomInAction"
+                            << "&Visa"
+                            << "Zooma &in" << QKeySequence(Qt::CTRL | Qt::Key_Plus);
+    QTest::newRow("zoomOut") << "zoomOutAction"
+                             << "&Visa"
+                             << "Zooma &ut" << QKeySequence(Qt::CTRL | Qt::Key_Minus);
+    QTest::newRow("zoomNormal") << "zoomNormalAction"
+                                << "&Visa"
+                                << "&Normal storlek" << QKeySequence(Qt::CTRL | Qt::Key_0);
     QTest::newRow("about") << "aboutAction"
                            << "&Hjälp"
                            << "&Om Trivane" << QKeySequence();
@@ -139,7 +148,7 @@ void FileWindowTest::menus()
         }
     }
     QCOMPARE(menus, QStringList({QStringLiteral("&Arkiv"), QStringLiteral("O&mgång"),
-                                 QStringLiteral("&Hjälp")}));
+                                 QStringLiteral("&Visa"), QStringLiteral("&Hjälp")}));
 }
 
 void FileWindowTest::statusSaysWhereFilesWent()

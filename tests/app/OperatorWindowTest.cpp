@@ -188,7 +188,7 @@ void OperatorWindowTest::drawMenuOnlyWhileCouponsShow()
     for (QAction* top : f.window()->menuBar()->actions()) {
         menus << top->text();
     }
-    QCOMPARE(menus, QStringList({"&Arkiv", "O&mgång", "&Hjälp"}));
+    QCOMPARE(menus, QStringList({"&Arkiv", "O&mgång", "&Visa", "&Hjälp"}));
     auto* fetch = f.control<QAction>(QStringLiteral("fetchResultAction"));
     auto* file = f.control<QAction>(QStringLiteral("openResultFileAction"));
     QCOMPARE(fetch->text(), QStringLiteral("&Hämta resultat…"));

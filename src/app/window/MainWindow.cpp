@@ -14,6 +14,8 @@
 #include "app/widgets/LayoutUnits.h"
 #include "app/widgets/MessageBox.h"
 #include "app/window/Form.h"
+#include "app/window/RecentReportsMenu.h"
+#include "app/window/ZoomControl.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -63,6 +65,7 @@ MainWindow::MainWindow(std::unique_ptr<Clock> clock, QWidget* parent)
     setFont(LayoutUnits::msSansSerif(8));
     setAcceptDrops(true);
 
+    LayoutUnits::setZoom(m_zoom.percent());
     m_form = new Form(this);
     setCentralWidget(m_form);
     buildMenus();
@@ -90,6 +93,9 @@ void MainWindow::buildMenus()
     open->setObjectName(QStringLiteral("openReportAction"));
     open->setShortcut(QKeySequence::Open);
     connect(open, &QAction::triggered, this, &MainWindow::onOpenReportChosen);
+    m_recentMenu = new RecentReportsMenu(this);
+    file->addMenu(m_recentMenu);
+    connect(m_recentMenu, &RecentReportsMenu::reportChosen, this, &MainWindow::openReport);
     file->addSeparator();
     QAction* quit = file->addAction(QStringLiteral("&Avsluta"));
     quit->setObjectName(QStringLiteral("quitAction"));
@@ -106,6 +112,10 @@ void MainWindow::buildMenus()
     m_openResultFileAction = m_drawMenu->addAction(QStringLiteral("Öppna &resultatfil…"));
     m_openResultFileAction->setObjectName(QStringLiteral("openResultFileAction"));
     connect(m_openResultFileAction, &QAction::triggered, this, &MainWindow::onOpenResultFileChosen);
+
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&Visa"));
+    m_zoomControl = new ZoomControl(view, this);
+    connect(m_zoomControl, &ZoomControl::zoomChosen, this, &MainWindow::onZoomChosen);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Hjälp"));
     QAction* about = help->addAction(QStringLiteral("&Om Trivane"));
@@ -127,6 +137,7 @@ void MainWindow::buildStatusBar()
 
 void MainWindow::render()
 {
+    m_zoomControl->show(m_zoom);
     m_form->render(m_week, m_week.matchNames());
     const auto won = m_week.payout();
     m_status->setFullText(m_fileMessage ? *m_fileMessage
@@ -188,6 +199,9 @@ void MainWindow::onKlarClicked()
         return;
     }
     m_fileMessage = report->saved ? QStringLiteral("Sparat: ") + report->absolutePath : QString();
+    if (report->saved) {
+        m_recentMenu->remember(report->absolutePath);
+    }
     render();
     if (!report->saved) {
         reportSaveFailure(*report);
@@ -263,6 +277,7 @@ bool MainWindow::openReport(const QString& path)
     }
     m_week.restore(reading.week->codes, reading.week->moment);
     m_fileMessage = QStringLiteral("Öppnad: ") + reading.absolutePath;
+    m_recentMenu->remember(reading.absolutePath);
     render();
     return true;
 }
@@ -325,4 +340,10 @@ void MainWindow::onOpenResultFileChosen()
 bool MainWindow::openResultFile(const QString& path)
 {
     return m_week.system() && applyResultAnswer(ResultFetch::readFile(path));
+}
+
+void MainWindow::onZoomChosen(const ZoomLevel& zoom)
+{
+    m_zoom = zoom;
+    render();
 }

@@ -22,11 +22,17 @@
 //        OperatorClient, read by OperatorJson and checked by the core ──> Week::setDrawResult:
 //        the result row set and graded ──> render, and the week's payout in a box
 //
-// The form (`Form`) keeps its fixed layout; the menu bar sits above it and the status bar,
-// which says where the last file went or what the week won, below. The core decides what;
-// the window decides when, shows it and writes the files.
+// Beside the week the window keeps the zoom, shown by render as well ("Visa" ──> ZoomControl:
+// every placed widget laid out anew from its layout units). Each report opened or written goes
+// first in "Öppna senaste" (RecentReportsMenu). Settings keeps both between runs.
+//
+// The form (`Form`) keeps its fixed layout at each zoom; the menu bar sits above it and the
+// status bar, which says where the last file went or what the week won, below. The core
+// decides what; the window decides when, shows it and writes the files.
 
 #include "app/platform/Clock.h"
+#include "app/platform/Settings.h"
+#include "app/widgets/ZoomLevel.h"
 #include "core/week/Week.h"
 
 #include <QMainWindow>
@@ -40,7 +46,9 @@ class Form;
 class OperatorClient;
 class QAction;
 class QMenu;
+class RecentReportsMenu;
 class ResultFetch;
+class ZoomControl;
 struct ResultAnswer;
 struct SaveResult;
 
@@ -79,6 +87,7 @@ private slots:
     void onAboutChosen();
     void onFetchResultChosen();
     void onOpenResultFileChosen();
+    void onZoomChosen(const ZoomLevel& zoom);
 
 private:
     void buildMenus();
@@ -92,9 +101,12 @@ private:
     ResultFetch& resultFetch();
 
     std::unique_ptr<Clock> m_clock;
+    ZoomLevel m_zoom = Settings().zoom();
     Form* m_form = nullptr;
     ElidedLabel* m_status = nullptr;
     QMenu* m_drawMenu = nullptr;
+    RecentReportsMenu* m_recentMenu = nullptr;
+    ZoomControl* m_zoomControl = nullptr;
     QAction* m_fetchResultAction = nullptr;
     QAction* m_openResultFileAction = nullptr;
     OperatorClient* m_operator = nullptr;
