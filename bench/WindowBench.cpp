@@ -3,6 +3,7 @@
 // size, and each button's handler against its floor, the same list fills and file writes done
 // bare. Runs on the offscreen platform in a temporary working directory.
 #include "Fixtures.h"
+#include "app/platform/Settings.h"
 #include "app/widgets/FormNames.h"
 #include "app/window/MainWindow.h"
 #include "core/export/Submission.h"
@@ -264,6 +265,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
+    Settings::keepIn(dir.path());
     closeBoxesAsTheyOpen();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

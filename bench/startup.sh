@@ -9,6 +9,8 @@ runs="${2:-30}"
 [ -n "${DISPLAY:-}" ] || export QT_QPA_PLATFORM=offscreen
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The window as it first opens, whatever zoom the user's own settings keep.
+export XDG_CONFIG_HOME="$work"
 cd "$work"
 for _ in $(seq "$runs"); do
     for kind in startup text_window; do

@@ -1,8 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the tests that drive the real program on a virtual X display. Gives a scratch
-# folder $work, starts Xvfb on a free display (exported as DISPLAY) and, on exit, stops the
-# program in $app and the display and removes the scratch folder.
+# folder $work, with the program's settings in it rather than in the user's, starts Xvfb on a
+# free display (exported as DISPLAY) and, on exit, stops the program in $app and the display
+# and removes the scratch folder.
 work=$(mktemp -d)
+export XDG_CONFIG_HOME="$work/config"
 cleanup() {
     [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
     # Waited for, so that its display number is free again before the next test asks.

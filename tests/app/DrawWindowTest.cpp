@@ -654,6 +654,7 @@ void DrawWindowTest::resultOfTheHeldDrawIsAskedAtOnce()
 {
     LoopbackServer server;
     server.route("/draw/1/stryktipset/draws/4970/result", {404, "{}"});
+    server.route("/draw/1/stryktipset/draws/4970", {200, draw4970()});
     const ApiUrl api(server.baseUrl());
     WindowFixture f(kWednesday);
     MessageCatcher catcher;
@@ -663,9 +664,10 @@ void DrawWindowTest::resultOfTheHeldDrawIsAskedAtOnce()
     action(f, "fetchResultAction")->trigger();
     QCOMPARE(driver.firstSeen, QStringLiteral("4970"));
     QCOMPARE(driver.prefilled, QStringLiteral("4970"));
-    // No look-up: the week knows its draw.
-    QCOMPARE(server.requests().size(), 1);
+    // No look-up: the week knows its draw. The result not found, the draw is asked after.
+    QCOMPARE(server.requests().size(), 2);
     QCOMPARE(server.requests().front().path, QByteArray("/draw/1/stryktipset/draws/4970/result"));
+    QCOMPARE(server.requests().back().path, QByteArray("/draw/1/stryktipset/draws/4970"));
     QCOMPARE(catcher.texts(), QStringList{QStringLiteral("Omgång 4970 är inte avgjord än")});
     QVERIFY(panel(f)->isVisible());
 

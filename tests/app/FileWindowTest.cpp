@@ -130,6 +130,15 @@ void FileWindowTest::menus_data()
     QTest::newRow("showDraw") << "showDrawAction"
                               << "&Visa"
                               << "&Matcherna" << QKeySequence();
+    QTest::newRow("zoomIn") << "zoomInAction"
+                            << "&Visa"
+                            << "Zooma &in" << QKeySequence(Qt::CTRL | Qt::Key_Plus);
+    QTest::newRow("zoomOut") << "zoomOutAction"
+                             << "&Visa"
+                             << "Zooma &ut" << QKeySequence(Qt::CTRL | Qt::Key_Minus);
+    QTest::newRow("zoomNormal") << "zoomNormalAction"
+                                << "&Visa"
+                                << "&Normal storlek" << QKeySequence(Qt::CTRL | Qt::Key_0);
     QTest::newRow("about") << "aboutAction"
                            << "&Hjälp"
                            << "&Om Trivane" << QKeySequence();

@@ -20,26 +20,36 @@
 
 namespace {
 
-// How many pixels of the ring one pixel inside the widget's edge take the highlight colour.
-int highlightedRingPixels(QWidget* widget)
+// How many pixels of the ring `inset` pixels inside the widget's edge take the highlight
+// colour.
+int highlightedRingPixels(QWidget* widget, int inset = 1)
 {
     const QImage image = widget->grab().toImage();
     const QRgb highlight = widget->palette().color(QPalette::Highlight).rgb();
+    const int right = image.width() - 1 - inset;
+    const int bottom = image.height() - 1 - inset;
     int count = 0;
-    for (int x = 1; x < image.width() - 1; ++x) {
-        count +=
-            (image.pixel(x, 1) == highlight) + (image.pixel(x, image.height() - 2) == highlight);
+    for (int x = inset; x <= right; ++x) {
+        count += (image.pixel(x, inset) == highlight) + (image.pixel(x, bottom) == highlight);
     }
-    for (int y = 2; y < image.height() - 2; ++y) {
-        count +=
-            (image.pixel(1, y) == highlight) + (image.pixel(image.width() - 2, y) == highlight);
+    for (int y = inset + 1; y < bottom; ++y) {
+        count += (image.pixel(inset, y) == highlight) + (image.pixel(right, y) == highlight);
     }
     return count;
 }
 
-int ringLength(QWidget* widget)
+int ringLength(QWidget* widget, int inset = 1)
 {
-    return 2 * (widget->width() - 2) + 2 * (widget->height() - 4);
+    return 2 * (widget->width() - 2 * inset) + 2 * (widget->height() - 2 * inset - 2);
+}
+
+// The zoom steps as rows of a table: "100%" .. "200%", with the column "zoom".
+void zoomRows()
+{
+    QTest::addColumn<int>("zoom");
+    for (const int zoom : {100, 125, 150, 175, 200}) {
+        QTest::addRow("%d%%", zoom) << zoom;
+    }
 }
 
 } // namespace
@@ -52,8 +62,11 @@ private slots:
     void cleanup();
     void focusedSliderShowsAFrame_data();
     void focusedSliderShowsAFrame();
+    void couponRowsStandLevelWithTheirSliders_data();
     void couponRowsStandLevelWithTheirSliders();
+    void guaranteeListShowsEveryItemWhole_data();
     void guaranteeListShowsEveryItemWhole();
+    void everyCaptionFitsItsControl_data();
     void everyCaptionFitsItsControl();
     void windowCarriesTheProgramIcon();
     void boxesTakeTheWindowsFont();
@@ -75,43 +88,73 @@ void FormWindowTest::focusedSliderShowsAFrame_data()
 {
     QTest::addColumn<bool>("result");
     QTest::addColumn<int>("match");
-    QTest::newRow("sign1") << false << 1;
-    QTest::newRow("sign13") << false << 13;
-    QTest::newRow("result7") << true << 7;
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<int>("frameWidth");
+    QTest::newRow("sign1") << false << 1 << 100 << 2;
+    QTest::newRow("sign13") << false << 13 << 100 << 2;
+    QTest::newRow("result7") << true << 7 << 100 << 2;
+    // Two pixels at 100 %, in step with the zoom.
+    QTest::newRow("sign1 at 125%") << false << 1 << 125 << 3;
+    QTest::newRow("result7 at 150%") << true << 7 << 150 << 3;
+    QTest::newRow("sign13 at 175%") << false << 13 << 175 << 4;
+    QTest::newRow("result13 at 200%") << true << 13 << 200 << 4;
 }
 
 void FormWindowTest::focusedSliderShowsAFrame()
 {
     QFETCH(bool, result);
     QFETCH(int, match);
+    QFETCH(int, zoom);
+    QFETCH(int, frameWidth);
     WindowFixture f;
     MessageCatcher catcher;
     f.click(f.klarButton()); // the result sliders show with the system
+    f.zoomTo(zoom);
     QApplication::setActiveWindow(f.window());
     QScrollBar* slider = result ? f.resultSlider(match) : f.signSlider(match);
     QCOMPARE(highlightedRingPixels(slider), 0);
     slider->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(slider->hasFocus());
-    QCOMPARE(highlightedRingPixels(slider), ringLength(slider));
+    for (int inset = 0; inset < frameWidth; ++inset) {
+        QCOMPARE(highlightedRingPixels(slider, inset), ringLength(slider, inset));
+    }
+    QCOMPARE(highlightedRingPixels(slider, frameWidth), 0);
     // The frame goes with the focus.
     f.klarButton()->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(!slider->hasFocus());
     QCOMPARE(highlightedRingPixels(slider), 0);
 }
 
+void FormWindowTest::couponRowsStandLevelWithTheirSliders_data()
+{
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<QSize>("inside");
+    QTest::addColumn<int>("rowHeight");
+    // The 375 x 3150 units of a list less its 1 px frame; a match row is 240 units.
+    QTest::newRow("100%") << 100 << QSize(23, 208) << 16;
+    QTest::newRow("125%") << 125 << QSize(29, 261) << 20;
+    QTest::newRow("150%") << 150 << QSize(36, 313) << 24;
+    QTest::newRow("175%") << 175 << QSize(42, 366) << 28;
+    QTest::newRow("200%") << 200 << QSize(48, 418) << 32;
+}
+
 void FormWindowTest::couponRowsStandLevelWithTheirSliders()
 {
+    QFETCH(int, zoom);
+    QFETCH(QSize, inside);
+    QFETCH(int, rowHeight);
     WindowFixture f;
     MessageCatcher catcher;
     f.click(f.klarButton());
+    f.zoomTo(zoom);
     QWidget* form = f.window()->centralWidget();
     for (int k = 1; k <= 24; ++k) {
         QListWidget* list = f.couponList(k);
         QCOMPARE(list->frameWidth(), 1);
-        QCOMPARE(list->viewport()->size(), QSize(23, 13 * 16));
+        QCOMPARE(list->viewport()->size(), inside);
         for (int m = 1; m <= 13; ++m) {
             const QRect row = list->visualItemRect(list->item(m - 1));
-            QCOMPARE(row.height(), 16);
+            QCOMPARE(row.height(), rowHeight);
             const int rowTop = list->viewport()->mapTo(form, row.topLeft()).y();
             const int sliderTop = f.signSlider(m)->mapTo(form, QPoint(0, 0)).y();
             QVERIFY2(qAbs(rowTop - sliderTop) <= 1,
@@ -124,11 +167,18 @@ void FormWindowTest::couponRowsStandLevelWithTheirSliders()
     }
 }
 
+void FormWindowTest::guaranteeListShowsEveryItemWhole_data()
+{
+    zoomRows();
+}
+
 void FormWindowTest::guaranteeListShowsEveryItemWhole()
 {
+    QFETCH(int, zoom);
     WindowFixture f;
     MessageCatcher catcher;
     f.click(f.klarButton());
+    f.zoomTo(zoom);
     QListWidget* list = f.guaranteeList();
     QCOMPARE(list->count(), 32);
     QVERIFY(!list->verticalScrollBar()->isVisible());
@@ -142,12 +192,19 @@ void FormWindowTest::guaranteeListShowsEveryItemWhole()
     }
 }
 
+void FormWindowTest::everyCaptionFitsItsControl_data()
+{
+    zoomRows();
+}
+
 void FormWindowTest::everyCaptionFitsItsControl()
 {
+    QFETCH(int, zoom);
     WindowFixture f;
     MessageCatcher catcher;
     f.click(f.klarButton());
     f.click(f.rattaButton());
+    f.zoomTo(zoom);
     QWidget* form = f.window()->centralWidget();
     for (QLabel* label : form->findChildren<QLabel*>()) {
         if (!label->isVisible() || label->text().isEmpty()) {

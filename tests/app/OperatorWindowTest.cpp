@@ -156,8 +156,10 @@ private slots:
     void resultItemsOnlyWhileCouponsShow();
     void fetchSetsTheResultGradesAndShowsThePayout();
     void typedNumberIsNotReplaced();
+    void typedNumberIsKeptForTheSameWeek();
     void refusedAnswersChangeNothing_data();
     void refusedAnswersChangeNothing();
+    void unknownDrawIsNamed();
     void untrustedTlsIsRefused();
     void trustedTlsAnswers();
     void cancelDropsTheAnswer();
@@ -286,6 +288,7 @@ void OperatorWindowTest::typedNumberIsNotReplaced()
                           "regCloseTime": "2026-10-03T15:59:00+02:00"}]})",
                   true});
     server.route("/draw/1/stryktipset/draws/4972/result", {404, "{}"});
+    server.route("/draw/1/stryktipset/draws/4972", {200, R"({"draw": {"drawNumber": 4972}})"});
     const ApiUrl api(server.baseUrl());
     WindowFixture f(kWednesday);
     MessageCatcher catcher;
@@ -302,6 +305,50 @@ void OperatorWindowTest::typedNumberIsNotReplaced()
     f.control<QAction>(QStringLiteral("fetchResultAction"))->trigger();
     QCOMPARE(driver.prefilled, QStringLiteral("4972"));
     QCOMPARE(catcher.texts(), QStringList{QStringLiteral("Omgång 4972 är inte avgjord än")});
+}
+
+void OperatorWindowTest::typedNumberIsKeptForTheSameWeek()
+{
+    LoopbackServer server;
+    server.route("/draw/1/stryktipset/draws",
+                 {200, R"({"draws": [{"drawNumber": 4973, "drawState": "Open",
+                          "regCloseTime": "2026-10-03T15:59:00+02:00"}]})",
+                  true});
+    server.route("/draw/1/stryktipset/draws/4972/result", {404, "{}"});
+    server.route("/draw/1/stryktipset/draws/4972", {200, R"({"draw": {"drawNumber": 4972}})"});
+    server.route("/draw/1/stryktipset/draws/4973/result", {404, "{}"});
+    server.route("/draw/1/stryktipset/draws/4973", {200, R"({"draw": {"drawNumber": 4973}})"});
+    const ApiUrl api(server.baseUrl());
+    WindowFixture f(kWednesday);
+    MessageCatcher catcher;
+    f.click(f.klarButton());
+    const auto fetch = [&f](const QString& typed) {
+        FetchDriver driver;
+        driver.typed = typed;
+        f.control<QAction>(QStringLiteral("fetchResultAction"))->trigger();
+        return driver.prefilled;
+    };
+    QCOMPARE(fetch(QStringLiteral("4972")), QStringLiteral("4972"));
+    // The same week: the typed number stands there at once, before the look-up answers.
+    QCOMPARE(fetch(QString()), QStringLiteral("4972"));
+    QCOMPARE(server.requests().back().path, QByteArray("/draw/1/stryktipset/draws/4972"));
+    // Another week: the look-up's number again, once the draw list answers.
+    server.release("/draw/1/stryktipset/draws");
+    f.clock().setReadings({{2026, 10, 1, 9, 30, 0}});
+    f.setSignSlider(1, 5);
+    f.setSignSlider(1, 4);
+    f.click(f.klarButton());
+    QCOMPARE(fetch(QString()), QStringLiteral("4973"));
+    QCOMPARE(catcher.texts(), QStringList({QStringLiteral("Omgång 4972 är inte avgjord än"),
+                                           QStringLiteral("Omgång 4972 är inte avgjord än"),
+                                           QStringLiteral("Omgång 4973 är inte avgjord än")}));
+
+    // A number kept as typed is not replaced when the look-up answers after all.
+    FetchResultDialog dialog;
+    dialog.setTypedDraw(4972);
+    dialog.suggestDraw(4973);
+    QCOMPARE(dialog.drawNumber(), std::optional<int>(4972));
+    QCOMPARE(dialog.typedDraw(), std::optional<int>(4972));
 }
 
 void OperatorWindowTest::refusedAnswersChangeNothing_data()
@@ -375,6 +422,7 @@ void OperatorWindowTest::refusedAnswersChangeNothing()
                  {200, R"({"draws": [{"drawNumber": 4973, "drawState": "Open",
                           "regCloseTime": "2026-10-03T15:59:00+02:00"}]})"});
     server.route(kResultPath, {status, body, false, neverAnswer});
+    server.route("/draw/1/stryktipset/draws/4973", {200, R"({"draw": {"drawNumber": 4973}})"});
     const ApiUrl api(server.baseUrl());
 
     WindowFixture f(kWednesday);
@@ -393,6 +441,23 @@ void OperatorWindowTest::refusedAnswersChangeNothing()
     f.control<QAction>(QStringLiteral("fetchResultAction"))->trigger();
     QCOMPARE(driver.prefilled, QStringLiteral("4973"));
     QCOMPARE(catcher.texts(), QStringList{box});
+    QCOMPARE(screen(f), before);
+}
+
+void OperatorWindowTest::unknownDrawIsNamed()
+{
+    // Neither a result nor a draw 4999: the draw does not exist, it is not merely unsettled.
+    LoopbackServer server;
+    const ApiUrl api(server.baseUrl());
+    WindowFixture f(kWednesday);
+    MessageCatcher catcher;
+    f.click(f.klarButton());
+    const QStringList before = screen(f);
+    FetchDriver driver;
+    driver.typed = QStringLiteral("4999");
+    f.control<QAction>(QStringLiteral("fetchResultAction"))->trigger();
+    QCOMPARE(server.requests().back().path, QByteArray("/draw/1/stryktipset/draws/4999"));
+    QCOMPARE(catcher.texts(), QStringList{QStringLiteral("Omgång 4999 finns inte")});
     QCOMPARE(screen(f), before);
 }
 
@@ -664,10 +729,16 @@ void OperatorWindowTest::refusedResultFileChangesNothing()
     QVERIFY(!f.window()->openResultFile(fifo));
     QVERIFY(!f.window()->openResultFile(large.fileName()));
     QVERIFY(!f.window()->openResultFile(unsettled.fileName()));
-    QCOMPARE(catcher.texts(),
-             QStringList({QStringLiteral("Resultatet kunde inte hämtas: det är ingen vanlig fil"),
-                          QStringLiteral("Resultatet kunde inte hämtas: filen är större än 1 MiB"),
-                          QStringLiteral("Omgången är inte avgjord än")}));
+    // Another of the operator's answers, the result calendar, holds no result at all.
+    QVERIFY(!f.window()->openResultFile(
+        testDataPath(QStringLiteral("operator/datepicker-2025-05.json"))));
+    QCOMPARE(
+        catcher.texts(),
+        QStringList({QStringLiteral("Resultatet kunde inte hämtas: det är ingen vanlig fil"),
+                     QStringLiteral("Resultatet kunde inte hämtas: filen är större än 1 MiB"),
+                     QStringLiteral("Omgången är inte avgjord än"),
+                     QStringLiteral("Resultatet kunde inte hämtas: det är inget resultat av en "
+                                    "omgång")}));
     QCOMPARE(screen(f), before);
 }
 

@@ -89,6 +89,9 @@ void ReasonsTest::reasonsInSwedish_data()
         << "rad 8 stämmer inte med vad systemet ger för dessa tecken";
 
     // The operator's answer.
+    QTest::newRow("draw: no result at all")
+        << Reasons::drawRefusal(DrawRefusal::NoResult, raw, std::nullopt)
+        << "det är inget resultat av en omgång";
     QTest::newRow("draw: cancelled")
         << Reasons::drawRefusal(DrawRefusal::Cancelled, raw, 4973) << "omgången är inställd";
     QTest::newRow("draw: no number") << Reasons::drawRefusal(DrawRefusal::NoDrawNumber, raw, 4973)
@@ -166,6 +169,11 @@ void ReasonsTest::reasonsInSwedish_data()
         << Reasons::notSettled(4973) << "Omgång 4973 är inte avgjord än";
     QTest::newRow("box: unnamed draw not settled")
         << Reasons::notSettled(0) << "Omgången är inte avgjord än";
+    QTest::newRow("box: no such draw")
+        << Reasons::drawDoesNotExist(4999) << "Omgång 4999 finns inte";
+    QTest::newRow("box: recent report gone")
+        << Reasons::recentReportGone(QStringLiteral("/hem/Trivane-261222.txt"))
+        << "Filen /hem/Trivane-261222.txt finns inte längre och tas bort ur listan";
 }
 
 void ReasonsTest::reasonsInSwedish()

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowTestSupport.h"
 
+#include "app/platform/Settings.h"
 #include "app/widgets/MessageBox.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QHash>
@@ -57,13 +59,26 @@ QStringList MessageCatcher::texts() const
 
 WindowFixture::WindowFixture(const trivane::LocalDateTime& when)
     : m_previousDir(QDir::currentPath())
+    , m_when(when)
 {
     QDir::setCurrent(m_dir.path());
-    auto clock = std::make_unique<FixedClock>(std::deque<trivane::LocalDateTime>{when});
+    Settings::keepIn(m_settingsDir.path());
+    openWindow();
+}
+
+void WindowFixture::openWindow()
+{
+    auto clock = std::make_unique<FixedClock>(std::deque<trivane::LocalDateTime>{m_when});
     m_clock = clock.get();
     m_window = std::make_unique<MainWindow>(std::move(clock));
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void WindowFixture::restartWindow()
+{
+    m_window.reset();
+    openWindow();
 }
 
 WindowFixture::~WindowFixture()
@@ -201,6 +216,16 @@ void WindowFixture::setSignCodes(const QStringList& codes) const
 void WindowFixture::setResultSlider(int match, int value) const
 {
     resultSlider(match)->setValue(value);
+}
+
+void WindowFixture::zoomTo(int percent) const
+{
+    control<QAction>(QStringLiteral("zoomNormalAction"))->trigger();
+    for (int at = 100; at < percent; at += 25) {
+        QAction* in = control<QAction>(QStringLiteral("zoomInAction"));
+        QVERIFY(in->isEnabled());
+        in->trigger();
+    }
 }
 
 QStringList WindowFixture::fileNames() const

@@ -58,11 +58,17 @@ private:
     QList<SeenMessage> m_seen;
 };
 
-// A fresh window in a fresh temporary working directory, with a fixed clock.
+// A fresh window in a fresh temporary working directory, with a fixed clock and settings of
+// its own in a temporary folder (never the player's).
 class WindowFixture {
 public:
     explicit WindowFixture(const trivane::LocalDateTime& when = {2016, 3, 11, 14, 5, 9});
     ~WindowFixture();
+
+    // Closes the window and opens a new one, as a new run of the program with the same settings
+    // and working directory.
+    void restartWindow();
+    QDir settingsDir() const { return QDir(m_settingsDir.path()); }
 
     MainWindow* window() const { return m_window.get(); }
     FixedClock& clock() const { return *m_clock; }
@@ -101,13 +107,20 @@ public:
     // shows its code.
     void setSignCodes(const QStringList& codes) const;
     void setResultSlider(int match, int value) const;
+    // "Normal storlek", then "Zooma in" until `percent` (100, 125, 150, 175 or 200), as the
+    // player chooses them in the "Visa" menu.
+    void zoomTo(int percent) const;
 
     QStringList fileNames() const;
     QByteArray fileBytes(const QString& name) const;
 
 private:
+    void openWindow();
+
     QTemporaryDir m_dir;
+    QTemporaryDir m_settingsDir;
     QString m_previousDir;
+    trivane::LocalDateTime m_when;
     FixedClock* m_clock = nullptr;
     std::unique_ptr<MainWindow> m_window;
 };

@@ -15,7 +15,7 @@ namespace {
 RawDrawResult draw4973()
 {
     RawDrawResult raw;
-    raw.hasResult = true;
+    raw.resultField = RawDrawResult::ResultField::Object;
     raw.drawNumber = 4973;
     raw.cancelled = false;
     raw.regCloseTime = "2026-10-03T15:59:00+02:00";
@@ -77,7 +77,11 @@ const auto event = [](int n) {
 INSTANTIATE_TEST_SUITE_P(
     Answers, DrawRefusals,
     ::testing::Values(
-        RawCase{"resultNull", [](RawDrawResult& r) { r.hasResult = false; },
+        RawCase{"noResultAtAll",
+                [](RawDrawResult& r) { r.resultField = RawDrawResult::ResultField::Absent; },
+                DrawRefusal::NoResult},
+        RawCase{"resultNull",
+                [](RawDrawResult& r) { r.resultField = RawDrawResult::ResultField::Null; },
                 DrawRefusal::NotSettled},
         RawCase{"outcomeMissing",
                 [](RawDrawResult& r) { event(4)(r).outcomeKind = RawDrawEvent::Outcome::Absent; },

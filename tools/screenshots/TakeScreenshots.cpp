@@ -3,6 +3,7 @@
 // pictures for the README: the entry state, the coupons shown and a graded week; and a fourth,
 // a week chosen beside its draw's matches.
 // Usage: trivane_screenshots OUTPUT_DIR
+#include "app/platform/Settings.h"
 #include "app/widgets/FormNames.h"
 #include "app/window/MainWindow.h"
 
@@ -42,6 +43,8 @@ int main(int argc, char* argv[])
     // The report the window writes on "Klar" goes to a scratch folder, not into docs/.
     QTemporaryDir scratch;
     QDir::setCurrent(scratch.path());
+    // Nor do the player's settings (a zoom, recent reports) change the pictures, or they them.
+    Settings::keepIn(scratch.path());
 
     MainWindow window;
     window.show();

@@ -49,6 +49,8 @@ QString reportRefusal(const ReportReading& reading)
 QString drawRefusal(DrawRefusal refusal, const RawDrawResult& raw, std::optional<int> asked)
 {
     switch (refusal) {
+    case DrawRefusal::NoResult:
+        return QStringLiteral("det är inget resultat av en omgång");
     case DrawRefusal::Cancelled:
         return QStringLiteral("omgången är inställd");
     case DrawRefusal::NoDrawNumber:
@@ -173,6 +175,16 @@ QString notSettled(int draw)
 {
     return draw > 0 ? QStringLiteral("Omgång %1 är inte avgjord än").arg(draw)
                     : QStringLiteral("Omgången är inte avgjord än");
+}
+
+QString drawDoesNotExist(int draw)
+{
+    return QStringLiteral("Omgång %1 finns inte").arg(draw);
+}
+
+QString recentReportGone(const QString& path)
+{
+    return QStringLiteral("Filen %1 finns inte längre och tas bort ur listan").arg(path);
 }
 
 } // namespace Reasons

@@ -44,5 +44,9 @@ QString resultNotFetched(const QString& reason);
 QString drawNotFetched(const QString& reason);
 // A draw whose result is not settled yet; 0 when the answer named no draw.
 QString notSettled(int draw);
+// A draw the operator does not know at all.
+QString drawDoesNotExist(int draw);
+// A report of the recent list that is no longer there.
+QString recentReportGone(const QString& path);
 
 } // namespace Reasons

@@ -60,6 +60,18 @@ std::optional<int> FetchResultDialog::drawNumber() const
     return ok && number > 0 ? std::optional<int>(number) : std::nullopt;
 }
 
+void FetchResultDialog::setTypedDraw(int drawNumber)
+{
+    m_number->setText(QString::number(drawNumber));
+    m_edited = true;
+    m_ok->setEnabled(true);
+}
+
+std::optional<int> FetchResultDialog::typedDraw() const
+{
+    return m_edited ? drawNumber() : std::nullopt;
+}
+
 void FetchResultDialog::onNumberEdited()
 {
     m_edited = true;

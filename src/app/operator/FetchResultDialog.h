@@ -8,9 +8,9 @@
 class QLineEdit;
 class QPushButton;
 
-// Asks for the draw number whose result, or whose matches, to fetch. It opens at once, empty;
-// the draw of the week fills it when the look-up answers, unless the player has typed
-// meanwhile.
+// Asks for the draw number whose result, or whose matches, to fetch. It opens at once, empty or
+// with the number the player typed last time; the draw of the week fills it when the look-up
+// answers, unless the player has typed a number.
 class FetchResultDialog : public QDialog {
     Q_OBJECT
 
@@ -22,6 +22,10 @@ public:
     // The look-up's answer; ignored once the player has typed.
     void suggestDraw(int drawNumber);
     std::optional<int> drawNumber() const;
+    // A number the player typed before, kept as typed: the look-up does not replace it.
+    void setTypedDraw(int drawNumber);
+    // The number in the field when the player typed it; nullopt for the look-up's.
+    std::optional<int> typedDraw() const;
 
 private slots:
     void onNumberEdited();

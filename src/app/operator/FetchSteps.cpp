@@ -9,16 +9,24 @@ namespace FetchSteps {
 
 std::optional<int> askDrawNumber(QWidget* parent, OperatorClient& client,
                                  FetchResultDialog::Asking asking,
-                                 const trivane::LocalDateTime& weekMoment, std::optional<int> known)
+                                 const trivane::LocalDateTime& weekMoment, std::optional<int> known,
+                                 std::optional<int>* typed)
 {
     FetchResultDialog dialog(parent, asking);
+    if (typed != nullptr && *typed) {
+        dialog.setTypedDraw(**typed);
+    }
     if (known) {
         dialog.suggestDraw(*known);
     } else {
         DrawLookUp::run(client, weekMoment, &dialog,
                         [&dialog](int draw) { dialog.suggestDraw(draw); });
     }
-    if (dialog.exec() != QDialog::Accepted) {
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (typed != nullptr) {
+        *typed = dialog.typedDraw();
+    }
+    if (!accepted) {
         return std::nullopt;
     }
     return dialog.drawNumber();

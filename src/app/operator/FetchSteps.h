@@ -16,10 +16,13 @@ namespace FetchSteps {
 
 // The draw number the player confirms in the dialog: filled in at once with `known`, else with
 // the draw of the week made at `weekMoment` once the look-up answers. nullopt when cancelled.
+// With `typed`, the number the player typed before is offered first, and afterwards `typed`
+// holds what the player typed this time, if anything.
 std::optional<int> askDrawNumber(QWidget* parent, OperatorClient& client,
                                  FetchResultDialog::Asking asking,
                                  const trivane::LocalDateTime& weekMoment,
-                                 std::optional<int> known = std::nullopt);
+                                 std::optional<int> known = std::nullopt,
+                                 std::optional<int>* typed = nullptr);
 
 // GETs `path` behind a modal box saying `waiting` ("Hämtar resultat…") with "Avbryt"; nullopt
 // when the player cancelled, and the request is then abandoned.

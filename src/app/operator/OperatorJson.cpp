@@ -64,8 +64,10 @@ std::optional<RawDrawResult> readDrawResult(const QByteArray& json)
     }
     RawDrawResult raw;
     const QJsonValue resultValue = top->value(QStringLiteral("result"));
-    raw.hasResult = resultValue.isObject();
-    if (!raw.hasResult) {
+    raw.resultField = resultValue.isObject() ? RawDrawResult::ResultField::Object
+                      : resultValue.isNull() ? RawDrawResult::ResultField::Null
+                                             : RawDrawResult::ResultField::Absent;
+    if (raw.resultField != RawDrawResult::ResultField::Object) {
         return raw;
     }
     const QJsonObject result = resultValue.toObject();

@@ -34,24 +34,54 @@ ResultFetch::ResultFetch(QWidget* parent, OperatorClient& client)
 std::optional<ResultAnswer> ResultFetch::run(const LocalDateTime& weekMoment,
                                              std::optional<int> weekDraw)
 {
+    std::optional<int> typed;
+    if (m_typed && m_typed->week == weekMoment) {
+        typed = m_typed->draw;
+    }
     const auto draw = FetchSteps::askDrawNumber(
-        m_parent, m_client, FetchResultDialog::Asking::Result, weekMoment, weekDraw);
+        m_parent, m_client, FetchResultDialog::Asking::Result, weekMoment, weekDraw, &typed);
+    if (typed) {
+        m_typed = TypedDraw{weekMoment, *typed};
+    } else {
+        m_typed.reset();
+    }
     if (!draw) {
         return std::nullopt;
     }
-    const auto answer = FetchSteps::getWhileWaiting(
-        m_parent, m_client, QStringLiteral("/draw/1/stryktipset/draws/%1/result").arg(*draw),
-        QStringLiteral("Hämtar resultat…"));
-    if (!answer) {
-        return std::nullopt;
-    }
-    return classify(*answer, *draw);
+    return fetch(*draw);
 }
 
-ResultAnswer ResultFetch::classify(const OperatorClient::Answer& answer, int askedDraw)
+std::optional<ResultAnswer> ResultFetch::fetch(int draw)
+{
+    const QString waiting = QStringLiteral("Hämtar resultat…");
+    const auto result = FetchSteps::getWhileWaiting(
+        m_parent, m_client, QStringLiteral("/draw/1/stryktipset/draws/%1/result").arg(draw),
+        waiting);
+    if (!result || result->kind != OperatorClient::Answer::Kind::NotFound) {
+        return result ? std::optional<ResultAnswer>(classify(*result, draw, std::nullopt))
+                      : std::nullopt;
+    }
+    const auto known = FetchSteps::getWhileWaiting(
+        m_parent, m_client, QStringLiteral("/draw/1/stryktipset/draws/%1").arg(draw), waiting);
+    if (!known) {
+        return std::nullopt;
+    }
+    return classify(*result, draw, known);
+}
+
+ResultAnswer ResultFetch::classify(const OperatorClient::Answer& answer, int askedDraw,
+                                   const std::optional<OperatorClient::Answer>& drawAnswer)
 {
     switch (answer.kind) {
     case OperatorClient::Answer::Kind::NotFound:
+        // Not settled only for a draw the operator knows.
+        if (drawAnswer && drawAnswer->kind == OperatorClient::Answer::Kind::NotFound) {
+            return ResultAnswer{ResultAnswer::Kind::Refused, std::nullopt,
+                                Reasons::drawDoesNotExist(askedDraw)};
+        }
+        if (drawAnswer && drawAnswer->kind == OperatorClient::Answer::Kind::Failed) {
+            return refused(drawAnswer->reason);
+        }
         return notSettled(askedDraw);
     case OperatorClient::Answer::Kind::Failed:
         return refused(answer.reason);

@@ -21,7 +21,9 @@ struct ResultAnswer {
 
 // Fetches a draw's result as the player asks for it: the draw-number dialog, prefilled with
 // the week's own draw or the draw of the week, then the request behind a modal "Hämtar
-// resultat…" with "Avbryt".
+// resultat…" with "Avbryt". A result the operator does not have is asked about again as a
+// draw, to tell a draw not settled yet from one that does not exist. A number the player typed
+// is offered again at the next fetch for the same week.
 class ResultFetch {
 public:
     ResultFetch(QWidget* parent, OperatorClient& client);
@@ -32,13 +34,23 @@ public:
                                     std::optional<int> weekDraw);
 
     // Whether an answer is a settled result is decided here alone, for the network and files.
-    static ResultAnswer classify(const OperatorClient::Answer& answer, int askedDraw);
+    // For a result not found, `drawAnswer` is the operator's answer for the draw itself.
+    static ResultAnswer classify(const OperatorClient::Answer& answer, int askedDraw,
+                                 const std::optional<OperatorClient::Answer>& drawAnswer);
     // `askedDraw` nullopt: a file, which names its own draw.
     static ResultAnswer classify(const QByteArray& json, std::optional<int> askedDraw);
     // A result saved from the operator, read from a file.
     static ResultAnswer readFile(const QString& path);
 
 private:
+    struct TypedDraw {
+        trivane::LocalDateTime week;
+        int draw = 0;
+    };
+
+    std::optional<ResultAnswer> fetch(int draw);
+
     QWidget* m_parent = nullptr;
     OperatorClient& m_client;
+    std::optional<TypedDraw> m_typed;
 };

@@ -52,11 +52,11 @@ CouponBoard::CouponBoard(QWidget* form)
         auto* list = new QListWidget(form);
         list->setObjectName(FormNames::couponList(coupon));
         list->setAccessibleName(QStringLiteral("Kupong %1").arg(coupon));
-        list->setFont(LayoutUnits::msSansSerif(9.75));
+        LayoutUnits::setFont(list, 9.75);
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        // A plain 1 px frame leaves 13 rows of 16 px inside the 210 px list, each level with
-        // its match's slider.
+        // A plain 1 px frame leaves 13 rows of 16 px inside the 210 px list at 100 %, each level
+        // with its match's slider; the frame stays 1 px at every zoom, so the rows stay level.
         list->setFrameShape(QFrame::Box);
         list->setFrameShadow(QFrame::Plain);
         list->setLineWidth(1);
@@ -64,8 +64,7 @@ CouponBoard::CouponBoard(QWidget* form)
         list->setFocusPolicy(Qt::NoFocus);
         list->setSelectionMode(QAbstractItemView::NoSelection);
         LayoutUnits::place(list, columnLeft(coupon), 2400, 375, 3150);
-        list->setItemDelegate(
-            new CouponCellDelegate(LayoutUnits::toPixels(LayoutUnits::kMatchRowHeight), list));
+        list->setItemDelegate(new CouponCellDelegate(list));
         LayoutUnits::setBackground(list, buttonFace());
         list->hide();
         m_lists[i] = list;
@@ -82,7 +81,7 @@ CouponBoard::CouponBoard(QWidget* form)
     LayoutUnits::place(m_guarantee, 11400, 480, 2775, 6690);
     LayoutUnits::setBackground(m_guarantee, buttonFace());
     // A point smaller than the form's font, so all 32 items show whole with no scroll bar.
-    m_guarantee->setFont(LayoutUnits::msSansSerif(7.5));
+    LayoutUnits::setFont(m_guarantee, 7.5);
     for (const std::string& item : guaranteeListItems()) {
         m_guarantee->addItem(QString::fromStdString(item));
     }

@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/system/CouponCellDelegate.h"
 
+#include "app/widgets/LayoutUnits.h"
+
 #include <QPainter>
 
-CouponCellDelegate::CouponCellDelegate(int rowHeight, QObject* parent)
+CouponCellDelegate::CouponCellDelegate(QObject* parent)
     : QStyledItemDelegate(parent)
-    , m_rowHeight(rowHeight)
 {}
 
 QSize CouponCellDelegate::sizeHint(const QStyleOptionViewItem& option,
                                    const QModelIndex& /*index*/) const
 {
-    return QSize(option.rect.width(), m_rowHeight);
+    return QSize(option.rect.width(), LayoutUnits::toPixels(LayoutUnits::kMatchRowHeight));
 }
 
 void CouponCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/widgets/FileDialog.h"
 
+#include "app/platform/Settings.h"
+
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace FileDialog {
 
@@ -17,15 +20,31 @@ NextAnswer& nextAnswer()
     static NextAnswer next;
     return next;
 }
+
+// The folder the last file was chosen in, while it is there; else the working directory.
+QString startFolder(const Settings& settings)
+{
+    const QString kept = settings.openFolder();
+    return !kept.isEmpty() && QFileInfo(kept).isDir() ? kept : QDir::currentPath();
+}
+
+std::optional<QString> chosen(Settings& settings, const std::optional<QString>& path)
+{
+    if (path) {
+        settings.setOpenFolder(QFileInfo(*path).absolutePath());
+    }
+    return path;
+}
 } // namespace
 
 std::optional<QString> chooseFileToOpen(QWidget* parent, const QString& name, const QString& title,
                                         const QString& filters)
 {
+    Settings settings;
     if (nextAnswer().set) {
-        return std::exchange(nextAnswer(), {}).path;
+        return chosen(settings, std::exchange(nextAnswer(), {}).path);
     }
-    QFileDialog dialog(parent, title, QDir::currentPath(), filters);
+    QFileDialog dialog(parent, title, startFolder(settings), filters);
     dialog.setObjectName(name);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -36,7 +55,7 @@ std::optional<QString> chooseFileToOpen(QWidget* parent, const QString& name, co
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    return dialog.selectedFiles().front();
+    return chosen(settings, dialog.selectedFiles().front());
 }
 
 void setNextFileName(const std::optional<QString>& path)

@@ -10,11 +10,13 @@ class QWidget;
 namespace FileDialog {
 
 // A file the player picks to open, in the desktop's file dialog (or Qt's own), starting in the
-// working directory; nullopt when cancelled. `name` is the dialog's object name.
+// folder the last one was picked in (kept in the settings), else in the working directory;
+// nullopt when cancelled. `name` is the dialog's object name.
 std::optional<QString> chooseFileToOpen(QWidget* parent, const QString& name, const QString& title,
                                         const QString& filters);
 
-// For tests: the next dialog is not shown and answers `path` (nullopt: cancelled) at once.
+// For tests: the next dialog is not shown and answers `path` (nullopt: cancelled) at once, as
+// the player would: its folder is kept too.
 void setNextFileName(const std::optional<QString>& path);
 
 } // namespace FileDialog

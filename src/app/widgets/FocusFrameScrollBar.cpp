@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/widgets/FocusFrameScrollBar.h"
 
+#include "app/widgets/LayoutUnits.h"
+
 #include <QPainter>
 
 FocusFrameScrollBar::FocusFrameScrollBar(Qt::Orientation orientation, QWidget* parent)
@@ -13,12 +15,15 @@ void FocusFrameScrollBar::paintEvent(QPaintEvent* event)
     if (!hasFocus()) {
         return;
     }
-    // In the highlight colour a focused button's frame takes, two pixels wide inside the edge.
+    // In the highlight colour a focused button's frame takes, two pixels wide inside the edge
+    // at 100 %, wider with the zoom.
+    const int width = LayoutUnits::scaledPixels(2);
+    const qreal middle = width / 2.0;
     QPainter painter(this);
     QPen pen(palette().color(QPalette::Highlight));
-    pen.setWidth(2);
+    pen.setWidth(width);
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    painter.drawRect(QRectF(rect()).adjusted(middle, middle, -middle, -middle));
 }

@@ -4,6 +4,7 @@
 #include "app/widgets/FocusFrameScrollBar.h"
 
 #include <QPalette>
+#include <QRect>
 #include <QScrollBar>
 #include <QWidget>
 
@@ -11,16 +12,86 @@ namespace LayoutUnits {
 
 namespace {
 constexpr int kUnitsPerPixel = 15;
+constexpr const char* kUnitsRect = "layoutUnitsRect";
+constexpr const char* kUnitsSize = "layoutUnitsSize";
+constexpr const char* kPoints = "layoutUnitsPoints";
+
+int g_zoom = 100;
+
+void applyPlace(QWidget* widget, const QRect& units)
+{
+    widget->setGeometry(toPixels(units.x()), toPixels(units.y()), toPixels(units.width()),
+                        toPixels(units.height()));
+}
+
+void applySize(QWidget* widget, const QSize& units)
+{
+    widget->setFixedSize(toPixels(units.width()), toPixels(units.height()));
+}
+
+void applyFont(QWidget* widget, qreal points)
+{
+    widget->setFont(msSansSerif(points * g_zoom / 100));
+}
+} // namespace
+
+int zoom()
+{
+    return g_zoom;
+}
+
+void setZoom(int percent)
+{
+    g_zoom = percent;
 }
 
 int toPixels(int units)
 {
-    return (units + kUnitsPerPixel / 2) / kUnitsPerPixel;
+    // Rounded to the nearest pixel; at 100 % exactly (units + 7) / 15.
+    const int perPixel = kUnitsPerPixel * 100;
+    return (units * g_zoom + perPixel / 2) / perPixel;
+}
+
+int scaledPixels(int pixels)
+{
+    return (pixels * g_zoom + 50) / 100;
 }
 
 void place(QWidget* widget, int left, int top, int width, int height)
 {
-    widget->setGeometry(toPixels(left), toPixels(top), toPixels(width), toPixels(height));
+    const QRect units(left, top, width, height);
+    widget->setProperty(kUnitsRect, units);
+    applyPlace(widget, units);
+}
+
+void fixSize(QWidget* widget, int width, int height)
+{
+    const QSize units(width, height);
+    widget->setProperty(kUnitsSize, units);
+    applySize(widget, units);
+}
+
+void setFont(QWidget* widget, qreal points)
+{
+    widget->setProperty(kPoints, points);
+    applyFont(widget, points);
+}
+
+void relayout(QWidget* root)
+{
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    widgets.prepend(root);
+    for (QWidget* widget : widgets) {
+        if (const QVariant points = widget->property(kPoints); points.isValid()) {
+            applyFont(widget, points.toReal());
+        }
+        if (const QVariant size = widget->property(kUnitsSize); size.isValid()) {
+            applySize(widget, size.toSize());
+        }
+        if (const QVariant rect = widget->property(kUnitsRect); rect.isValid()) {
+            applyPlace(widget, rect.toRect());
+        }
+    }
 }
 
 int matchRowTop(int match)

@@ -7,12 +7,30 @@
 class QScrollBar;
 class QWidget;
 
-// The window is laid out in units of 1/1440 inch; at 96 logical dots per inch that is 15 units
-// a pixel, and Qt's high-DPI scaling takes it from there.
+// The window is laid out in units of 1/1440 inch; at 96 logical dots per inch and 100 % zoom
+// that is 15 units a pixel, and Qt's high-DPI scaling takes it from there. The zoom scales
+// every unit, and every font set here, together.
 namespace LayoutUnits {
 
+// The zoom in percent the layout is made at; 100 unless set.
+int zoom();
+// Sets the zoom that places, sizes and fonts are made at from now on; `relayout` brings what
+// is already placed to it.
+void setZoom(int percent);
+
 int toPixels(int units);
+// A length given in pixels at 100 %, at the zoom: a pen's width, a frame.
+int scaledPixels(int pixels);
+
+// Each of these keeps the unscaled value on the widget, so that `relayout` can make it again
+// at another zoom.
 void place(QWidget* widget, int left, int top, int width, int height);
+void fixSize(QWidget* widget, int width, int height);
+void setFont(QWidget* widget, qreal points);
+
+// Places, sizes and sets the font of `root` and of every widget in it anew at the zoom; a
+// widget none of the above was given keeps what it has.
+void relayout(QWidget* root);
 
 // Every row group of the window steps down 240 units a match: sliders, labels and the rows
 // of the coupon lists, which therefore stand level with their matches.
@@ -25,7 +43,7 @@ int matchRowTop(int match);
 QScrollBar* newSlider(QWidget* form, const QString& name, int minimum, int maximum,
                       const QString& accessibleName);
 
-// The layout's font; the toolkit's sans-serif stands in where the face is missing.
+// The layout's font, unscaled; the toolkit's sans-serif stands in where the face is missing.
 QFont msSansSerif(qreal points);
 
 // Fills a widget's background, a label's or a list's, with one colour.

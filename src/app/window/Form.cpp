@@ -37,7 +37,7 @@ QPushButton* makeButton(QPushButton* button, const QString& name, qreal points,
                         const QString& accessibleName)
 {
     button->setObjectName(name);
-    button->setFont(LayoutUnits::msSansSerif(points));
+    LayoutUnits::setFont(button, points);
     button->setAccessibleName(accessibleName);
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::StrongFocus);
@@ -52,8 +52,8 @@ Form::Form(QWidget* parent)
     setObjectName(QStringLiteral("form"));
     LayoutUnits::setBackground(this, kGrey);
     // Controls without a font of their own take the layout's small default.
-    setFont(LayoutUnits::msSansSerif(8));
-    setFixedSize(LayoutUnits::toPixels(14295), LayoutUnits::toPixels(7470));
+    LayoutUnits::setFont(this, 8);
+    LayoutUnits::fixSize(this, 14295, 7470);
 
     buildPermanentControls();
     m_signEntry = new SignEntryColumn(this);
@@ -68,7 +68,7 @@ void Form::buildPermanentControls()
     // Like the caption, a fixed text of the program: it does not follow the build's version.
     auto* title = new QLabel(QStringLiteral("Stryktips Trivane ver 1.5"), this);
     title->setObjectName(FormNames::title());
-    title->setFont(LayoutUnits::msSansSerif(18));
+    LayoutUnits::setFont(title, 18);
     title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     title->setFrameShape(QFrame::Box);
     title->setLineWidth(1);
@@ -81,7 +81,7 @@ void Form::buildPermanentControls()
 
     auto* instructions = new QLabel(kInstructions, this);
     instructions->setObjectName(FormNames::instructions());
-    instructions->setFont(LayoutUnits::msSansSerif(9.75));
+    LayoutUnits::setFont(instructions, 9.75);
     instructions->setWordWrap(true);
     instructions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LayoutUnits::setBackground(instructions, kGrey);
@@ -94,7 +94,7 @@ void Form::buildPermanentControls()
     // What the system costs and, once graded, what it won: part of the results view.
     m_rowInfo = new QLabel(this);
     m_rowInfo->setObjectName(FormNames::rowInfo());
-    m_rowInfo->setFont(LayoutUnits::msSansSerif(9.75));
+    LayoutUnits::setFont(m_rowInfo, 9.75);
     m_rowInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LayoutUnits::setBackground(m_rowInfo, kGrey);
     m_rowInfo->setAccessibleDescription(QStringLiteral("Rader och vinstrader"));

@@ -18,7 +18,9 @@
 #include "app/widgets/LayoutUnits.h"
 #include "app/widgets/MessageBox.h"
 #include "app/window/Form.h"
+#include "app/window/RecentReportsMenu.h"
 #include "app/window/WindowMenus.h"
+#include "app/window/ZoomControl.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
@@ -36,6 +38,7 @@ MainWindow::MainWindow(std::unique_ptr<Clock> clock, QWidget* parent)
     : QMainWindow(parent)
     , m_clock(clock ? std::move(clock) : std::make_unique<SystemClock>())
     , m_operator(new OperatorClient(this))
+    , m_resultFetch(std::make_unique<ResultFetch>(this, *m_operator))
 {
     setObjectName(QStringLiteral("Trivane"));
     // The caption is the program's own fixed text, version and all; it does not follow the
@@ -46,6 +49,7 @@ MainWindow::MainWindow(std::unique_ptr<Clock> clock, QWidget* parent)
     setFont(LayoutUnits::msSansSerif(8));
     setAcceptDrops(true);
 
+    LayoutUnits::setZoom(m_zoom.percent());
     m_form = new Form(this);
     setCentralWidget(m_form);
     m_drawPanel = new DrawPanel(this);
@@ -72,8 +76,10 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::buildMenus()
 {
-    m_menus = new WindowMenus(menuBar());
+    m_menus = new WindowMenus(menuBar(), this);
     connect(m_menus->openReport(), &QAction::triggered, this, &MainWindow::onOpenReportChosen);
+    connect(m_menus->recentReports(), &RecentReportsMenu::reportChosen, this,
+            &MainWindow::openReport);
     connect(m_menus->quit(), &QAction::triggered, this, &MainWindow::onQuitClicked);
     connect(m_menus->fetchDraw(), &QAction::triggered, this, &MainWindow::onFetchDrawChosen);
     connect(m_menus->openDrawFile(), &QAction::triggered, this, &MainWindow::onOpenDrawFileChosen);
@@ -81,6 +87,7 @@ void MainWindow::buildMenus()
     connect(m_menus->openResultFile(), &QAction::triggered, this,
             &MainWindow::onOpenResultFileChosen);
     connect(m_menus->showDraw(), &QAction::triggered, this, &MainWindow::onShowDrawChosen);
+    connect(m_menus->zoom(), &ZoomControl::zoomChosen, this, &MainWindow::onZoomChosen);
     connect(m_menus->handbook(), &QAction::triggered, this,
             [this] { HandbookWindow::showFor(this); });
     connect(m_menus->about(), &QAction::triggered, this, &MainWindow::onAboutChosen);
@@ -100,6 +107,7 @@ void MainWindow::buildStatusBar()
 
 void MainWindow::render()
 {
+    m_menus->zoom()->show(m_zoom);
     m_form->render(m_week, m_week.matchNames());
     m_drawPanel->render(m_week, m_drawShown);
     const auto won = m_week.payout();
@@ -145,6 +153,9 @@ void MainWindow::onKlarClicked()
         return;
     }
     m_fileMessage = report->saved ? QStringLiteral("Sparat: ") + report->absolutePath : QString();
+    if (report->saved) {
+        m_menus->recentReports()->remember(report->absolutePath);
+    }
     render();
     if (!report->saved) {
         reportSaveFailure(*report);
@@ -220,6 +231,7 @@ bool MainWindow::openReport(const QString& path)
     }
     m_week.restore(reading.week->codes, reading.week->moment);
     m_fileMessage = QStringLiteral("Öppnad: ") + reading.absolutePath;
+    m_menus->recentReports()->remember(reading.absolutePath);
     render();
     return true;
 }
@@ -264,7 +276,7 @@ void MainWindow::onFetchResultChosen()
     }
     const Week asked = m_week;
     const auto held = m_week.draw() ? std::optional<int>(m_week.draw()->drawNumber) : std::nullopt;
-    const auto answer = ResultFetch(this, *m_operator).run(*m_week.moment(), held);
+    const auto answer = m_resultFetch->run(*m_week.moment(), held);
     // Cancelled, or the week on screen is no longer the one asked for.
     if (answer && m_week == asked) {
         applyResultAnswer(*answer);
@@ -323,5 +335,11 @@ bool MainWindow::applyDrawAnswer(const DrawAnswer& answer)
 void MainWindow::onShowDrawChosen(bool shown)
 {
     m_drawShown = shown;
+    render();
+}
+
+void MainWindow::onZoomChosen(const ZoomLevel& zoom)
+{
+    m_zoom = zoom;
     render();
 }

@@ -26,12 +26,18 @@
 //        by the core ──> Week::setDraw ──> render: DrawPanel shows the matches, the public's
 //        play, the odds and, after every slider move, the system's chance from the odds
 //
-// The form (`Form`) keeps its fixed layout; the draw's panel stands to its left while the week
-// has a draw, the menu bar sits above them and the status bar, which says where the last file
-// went or what the week won, below. The core decides what;
-// the window decides when, shows it and writes the files.
+// Beside the week the window keeps the zoom, shown by render as well ("Visa" ──> ZoomControl:
+// every placed widget laid out anew from its layout units). Each report opened or written goes
+// first in "Öppna senaste" (RecentReportsMenu). Settings keeps both between runs.
+//
+// The form (`Form`) keeps its fixed layout at each zoom; the draw's panel stands to its left
+// while the week has a draw, the menu bar sits above them and the status bar, which says where
+// the last file went or what the week won, below. The core decides what; the window decides
+// when, shows it and writes the files.
 
 #include "app/platform/Clock.h"
+#include "app/platform/Settings.h"
+#include "app/widgets/ZoomLevel.h"
 #include "core/week/Week.h"
 
 #include <QMainWindow>
@@ -44,6 +50,7 @@ class DrawPanel;
 class ElidedLabel;
 class Form;
 class OperatorClient;
+class ResultFetch;
 class WindowMenus;
 struct DrawAnswer;
 struct ResultAnswer;
@@ -90,6 +97,7 @@ private slots:
     void onFetchDrawChosen();
     void onOpenDrawFileChosen();
     void onShowDrawChosen(bool shown);
+    void onZoomChosen(const ZoomLevel& zoom);
 
 private:
     void buildMenus();
@@ -103,11 +111,14 @@ private:
     bool applyDrawAnswer(const DrawAnswer& answer);
 
     std::unique_ptr<Clock> m_clock;
+    ZoomLevel m_zoom = Settings().zoom();
     Form* m_form = nullptr;
     DrawPanel* m_drawPanel = nullptr;
     ElidedLabel* m_status = nullptr;
     WindowMenus* m_menus = nullptr;
     OperatorClient* m_operator = nullptr;
+    // One for the window's life: it offers a typed draw number again for the same week.
+    std::unique_ptr<ResultFetch> m_resultFetch;
 
     trivane::Week m_week;
     // Where the last file went or which report was opened; nullopt while the status bar shows

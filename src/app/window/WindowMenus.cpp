@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/window/WindowMenus.h"
 
+#include "app/window/RecentReportsMenu.h"
+#include "app/window/ZoomControl.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,12 +21,14 @@ QAction* addAction(QMenu* menu, const QString& name, const QString& text,
 
 } // namespace
 
-WindowMenus::WindowMenus(QMenuBar* bar)
+WindowMenus::WindowMenus(QMenuBar* bar, QWidget* window)
     : QObject(bar)
 {
     QMenu* file = bar->addMenu(QStringLiteral("&Arkiv"));
     m_openReport = addAction(file, QStringLiteral("openReportAction"),
                              QStringLiteral("&Öppna rapport…"), QKeySequence::Open);
+    m_recentReports = new RecentReportsMenu(window);
+    file->addMenu(m_recentReports);
     file->addSeparator();
     // Not every platform theme binds QKeySequence::Quit; the desktops that do bind it to this.
     m_quit = addAction(file, QStringLiteral("quitAction"), QStringLiteral("&Avsluta"),
@@ -46,6 +51,7 @@ WindowMenus::WindowMenus(QMenuBar* bar)
     view->setObjectName(QStringLiteral("viewMenu"));
     m_showDraw = addAction(view, QStringLiteral("showDrawAction"), QStringLiteral("&Matcherna"));
     m_showDraw->setCheckable(true);
+    m_zoom = new ZoomControl(view, window);
 
     QMenu* help = bar->addMenu(QStringLiteral("&Hjälp"));
     m_handbook = addAction(help, QStringLiteral("handbookAction"), QStringLiteral("&Handbok"),

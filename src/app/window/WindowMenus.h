@@ -6,6 +6,9 @@
 class QAction;
 class QMenu;
 class QMenuBar;
+class QWidget;
+class RecentReportsMenu;
+class ZoomControl;
 
 // The window's menus, "Arkiv", "Omgång", "Visa" and "Hjälp", with their texts and shortcuts.
 // The window connects the actions and says, after every change of the week, which hold.
@@ -13,15 +16,18 @@ class WindowMenus : public QObject {
     Q_OBJECT
 
 public:
-    explicit WindowMenus(QMenuBar* bar);
+    // `window` is the one the zoom lays out and the recent list opens in.
+    WindowMenus(QMenuBar* bar, QWidget* window);
 
     QAction* openReport() const { return m_openReport; }
+    RecentReportsMenu* recentReports() const { return m_recentReports; }
     QAction* quit() const { return m_quit; }
     QAction* fetchDraw() const { return m_fetchDraw; }
     QAction* openDrawFile() const { return m_openDrawFile; }
     QAction* fetchResult() const { return m_fetchResult; }
     QAction* openResultFile() const { return m_openResultFile; }
     QAction* showDraw() const { return m_showDraw; }
+    ZoomControl* zoom() const { return m_zoom; }
     QAction* handbook() const { return m_handbook; }
     QAction* about() const { return m_about; }
 
@@ -30,12 +36,14 @@ public:
 
 private:
     QAction* m_openReport = nullptr;
+    RecentReportsMenu* m_recentReports = nullptr;
     QAction* m_quit = nullptr;
     QAction* m_fetchDraw = nullptr;
     QAction* m_openDrawFile = nullptr;
     QAction* m_fetchResult = nullptr;
     QAction* m_openResultFile = nullptr;
     QAction* m_showDraw = nullptr;
+    ZoomControl* m_zoom = nullptr;
     QAction* m_handbook = nullptr;
     QAction* m_about = nullptr;
 };

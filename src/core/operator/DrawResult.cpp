@@ -28,7 +28,7 @@ std::size_t separatorAt(std::string_view text, std::size_t at)
 
 bool notSettled(const RawDrawResult& raw)
 {
-    if (!raw.hasResult) {
+    if (raw.resultField != RawDrawResult::ResultField::Object) {
         return true;
     }
     if (raw.events) {
@@ -110,6 +110,9 @@ DrawReading checkDrawResult(const RawDrawResult& raw, std::optional<int> askedDr
         reading.refusal = refusal;
         return reading;
     };
+    if (raw.resultField == RawDrawResult::ResultField::Absent) {
+        return refuse(DrawRefusal::NoResult);
+    }
     if (notSettled(raw)) {
         if (!askedDraw && raw.drawNumber && *raw.drawNumber > 0 &&
             *raw.drawNumber <= kMaxDrawNumber) {

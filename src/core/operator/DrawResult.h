@@ -33,7 +33,10 @@ struct RawPrizeClass {
 };
 
 struct RawDrawResult {
-    bool hasResult = false; // "result" is an object, not null
+    // "result" an object; null (a draw not settled yet); absent or anything else (an answer
+    // of another kind altogether, such as the result calendar).
+    enum class ResultField { Object, Null, Absent };
+    ResultField resultField = ResultField::Absent;
     std::optional<long long> drawNumber;
     std::optional<bool> cancelled;
     std::optional<std::string> regCloseTime;
@@ -58,6 +61,7 @@ struct DrawResult {
 
 enum class DrawRefusal {
     None,
+    NoResult,     // the answer holds no result at all: another kind of answer
     NotSettled,   // no result yet, an outcome missing, or nothing paid out at all
     Cancelled,    // the whole draw was called off
     NoDrawNumber, // the answer names no draw
@@ -74,9 +78,9 @@ struct DrawReading {
     int drawNumber = 0; // the draw the answer concerns, where known
 };
 
-// Checks a draw's result in a fixed order: settled, not cancelled, the draw asked for (a file
-// names its own draw: nullopt), the 13 matches and their outcomes, the four classes and their
-// amounts and winners.
+// Checks a draw's result in a fixed order: a result at all, settled, not cancelled, the draw asked
+// for (a file names its own draw: nullopt), the 13 matches and their outcomes, the four classes and
+// their amounts and winners.
 DrawReading checkDrawResult(const RawDrawResult& raw, std::optional<int> askedDraw);
 
 // "59266,00", "29 625 572,00" (groups by U+0020, U+00A0 or U+202F) as whole öre; at most

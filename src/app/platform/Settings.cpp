@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/platform/Settings.h"
+
+namespace {
+const QString kZoom = QStringLiteral("zoom");
+const QString kOpenFolder = QStringLiteral("openFolder");
+const QString kRecentReports = QStringLiteral("recentReports");
+} // namespace
+
+Settings::Settings()
+    : m_settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Trivane"),
+                 QStringLiteral("Trivane"))
+{}
+
+ZoomLevel Settings::zoom() const
+{
+    bool ok = false;
+    const int percent = m_settings.value(kZoom).toInt(&ok);
+    return ok ? ZoomLevel::fromPercent(percent) : ZoomLevel();
+}
+
+void Settings::setZoom(const ZoomLevel& zoom)
+{
+    m_settings.setValue(kZoom, zoom.percent());
+}
+
+QString Settings::openFolder() const
+{
+    return m_settings.value(kOpenFolder).toString();
+}
+
+void Settings::setOpenFolder(const QString& folder)
+{
+    m_settings.setValue(kOpenFolder, folder);
+}
+
+RecentReports Settings::recentReports() const
+{
+    return RecentReports(m_settings.value(kRecentReports).toStringList());
+}
+
+void Settings::setRecentReports(const RecentReports& reports)
+{
+    m_settings.setValue(kRecentReports, reports.paths());
+}
+
+void Settings::keepIn(const QString& folder)
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+}

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "app/files/RecentReports.h"
+#include "app/widgets/ZoomLevel.h"
+
+#include <QSettings>
+#include <QString>
+
+// What the program keeps between runs, and nothing else: the zoom, the folder the open
+// dialogs last used and the recent reports, in ~/.config/Trivane/Trivane.conf. A file that
+// cannot be read gives the defaults and one that cannot be written is let be: the settings
+// never stop the program.
+class Settings {
+public:
+    Settings();
+
+    ZoomLevel zoom() const;
+    void setZoom(const ZoomLevel& zoom);
+    // Empty when none was kept.
+    QString openFolder() const;
+    void setOpenFolder(const QString& folder);
+    RecentReports recentReports() const;
+    void setRecentReports(const RecentReports& reports);
+
+    // For tests and tools: settings are kept in `folder` instead of the player's.
+    static void keepIn(const QString& folder);
+
+private:
+    QSettings m_settings;
+};
