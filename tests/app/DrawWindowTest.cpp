@@ -181,6 +181,8 @@ private slots:
     void drawRead_data();
     void drawRead();
     void rowsStandLevelWithTheSliders();
+    void panelZoomsWithTheForm_data();
+    void panelZoomsWithTheForm();
     void underplayedSigns_data();
     void underplayedSigns();
     void chanceFollowsTheSliders_data();
@@ -289,6 +291,48 @@ void DrawWindowTest::drawRead()
     }
     QCOMPARE(headers, QStringList({"1", "X", "2", "1", "X", "2"}));
     QCOMPARE(chanceLines(f)[0], QStringLiteral("Chans enligt oddsen"));
+}
+
+void DrawWindowTest::panelZoomsWithTheForm_data()
+{
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<int>("rowHeight"); // 240 layout units a match row
+    QTest::addColumn<qreal>("points");  // the form's 8 pt
+    QTest::newRow("100") << 100 << 16 << 8.0;
+    QTest::newRow("125") << 125 << 20 << 10.0;
+    QTest::newRow("150") << 150 << 24 << 12.0;
+    QTest::newRow("175") << 175 << 28 << 14.0;
+    QTest::newRow("200") << 200 << 32 << 16.0;
+}
+
+void DrawWindowTest::panelZoomsWithTheForm()
+{
+    QFETCH(int, percent);
+    QFETCH(int, rowHeight);
+    QFETCH(qreal, points);
+    WindowFixture f(kWednesday);
+    MessageCatcher catcher;
+    QVERIFY(f.window()->openDrawFile(testDataPath(QStringLiteral("operator/draw-4970.json"))));
+    f.zoomTo(percent);
+    QTableWidget* matches = table(f);
+    const auto top = [&f](QWidget* widget, int y = 0) {
+        return widget->mapTo(f.window(), QPoint(0, y)).y();
+    };
+    // Rows and headings keep level with the form's at every step, and nothing is cut.
+    QTRY_COMPARE(top(matches->horizontalHeader()), top(f.couponNumberLabel(1)));
+    QCOMPARE(matches->horizontalHeader()->height(), rowHeight);
+    for (int m = 1; m <= 13; ++m) {
+        const QRect row = matches->visualItemRect(matches->item(m - 1, 0));
+        QCOMPARE(matches->rowHeight(m - 1), rowHeight);
+        QVERIFY2(qAbs(top(matches->viewport(), row.top()) - top(f.signSlider(m))) <= 1,
+                 qPrintable(QStringLiteral("match %1").arg(m)));
+        QVERIFY(matches->viewport()->rect().contains(row));
+    }
+    if (percent == 200) {
+        QCOMPARE(matches->columnWidth(0), 2 * 167);
+    }
+    // The table's text grows with the form's.
+    QCOMPARE(matches->font().pointSizeF(), points);
 }
 
 void DrawWindowTest::rowsStandLevelWithTheSliders()

@@ -85,7 +85,9 @@ DrawPanel::DrawPanel(QWidget* parent)
     auto* content = new QWidget(this);
     content->setObjectName(QStringLiteral("drawPanelContent"));
     LayoutUnits::setBackground(content, kGrey);
-    content->setFixedSize(LayoutUnits::toPixels(kPanelWidth), LayoutUnits::toPixels(kPanelHeight));
+    // Sized and lettered in layout units, so that it zooms with the form.
+    LayoutUnits::fixSize(content, kPanelWidth, kPanelHeight);
+    LayoutUnits::setFont(content, 8);
     buildHeadings(content);
     buildTable(content);
     buildChance(content);
@@ -96,9 +98,10 @@ DrawPanel::DrawPanel(QWidget* parent)
 void DrawPanel::buildHeadings(QWidget* content)
 {
     m_number = line(content, QStringLiteral("drawHeading"), QStringLiteral("Omgång"));
-    QFont bold = LayoutUnits::msSansSerif(9.75);
+    QFont bold = m_number->font();
     bold.setBold(true);
     m_number->setFont(bold);
+    LayoutUnits::setFont(m_number, 9.75);
     LayoutUnits::place(m_number, kLeft, 120, kWidth, 255);
     m_close = line(content, QStringLiteral("closeOfPlay"), QStringLiteral("Spelstopp"));
     LayoutUnits::place(m_close, kLeft, 420, kWidth, 255);
@@ -128,25 +131,19 @@ void DrawPanel::buildTable(QWidget* content)
     m_table->setTextElideMode(Qt::ElideRight);
     LayoutUnits::setBackground(m_table, QColor(Qt::white));
 
-    const int rowHeight = LayoutUnits::toPixels(LayoutUnits::kMatchRowHeight);
     QHeaderView* rows = m_table->verticalHeader();
     rows->hide();
-    rows->setMinimumSectionSize(rowHeight);
-    rows->setDefaultSectionSize(rowHeight);
     rows->setSectionResizeMode(QHeaderView::Fixed);
     QHeaderView* columns = m_table->horizontalHeader();
-    columns->setFixedHeight(rowHeight);
     columns->setMinimumSectionSize(0);
     columns->setSectionResizeMode(QHeaderView::Fixed);
     columns->setSectionsClickable(false);
     columns->setHighlightSections(false);
-    m_table->setColumnWidth(0, LayoutUnits::toPixels(kMatchColumn));
+    sizeTable();
     auto* match = new QTableWidgetItem(QStringLiteral("Match"));
     match->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_table->setHorizontalHeaderItem(0, match);
     for (int s = 0; s < 3; ++s) {
-        m_table->setColumnWidth(kFirstPublic + s, LayoutUnits::toPixels(kPublicColumn));
-        m_table->setColumnWidth(kFirstOdds + s, LayoutUnits::toPixels(kOddsColumn));
         const auto sign = static_cast<std::size_t>(s);
         // A screen reader says which of the two groups a "1" heads.
         auto* folket = new QTableWidgetItem(kSignNames[sign]);
@@ -180,10 +177,30 @@ void DrawPanel::buildChance(QWidget* content)
     layout->addStretch(1);
 }
 
+void DrawPanel::sizeTable()
+{
+    // Rows and columns in layout units, as at the zoom the window stands at.
+    const int rowHeight = LayoutUnits::toPixels(LayoutUnits::kMatchRowHeight);
+    m_table->verticalHeader()->setMinimumSectionSize(rowHeight);
+    m_table->verticalHeader()->setDefaultSectionSize(rowHeight);
+    m_table->horizontalHeader()->setFixedHeight(rowHeight);
+    m_table->setColumnWidth(0, LayoutUnits::toPixels(kMatchColumn));
+    for (int s = 0; s < 3; ++s) {
+        m_table->setColumnWidth(kFirstPublic + s, LayoutUnits::toPixels(kPublicColumn));
+        m_table->setColumnWidth(kFirstOdds + s, LayoutUnits::toPixels(kOddsColumn));
+    }
+    m_sizedAt = LayoutUnits::zoom();
+}
+
 void DrawPanel::render(const Week& week, bool wanted)
 {
     const std::optional<Draw>& draw = week.draw();
-    if (draw && draw != m_shown) {
+    const bool zoomed = m_sizedAt != LayoutUnits::zoom();
+    if (zoomed) {
+        sizeTable();
+    }
+    // The cells carry fonts of their own: made again at another zoom.
+    if (draw && (draw != m_shown || zoomed)) {
         showDraw(*draw);
     }
     m_shown = draw;

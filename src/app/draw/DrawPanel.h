@@ -29,6 +29,7 @@ public:
     void render(const trivane::Week& week, bool wanted);
 
 private:
+    void sizeTable();
     void buildHeadings(QWidget* content);
     void buildTable(QWidget* content);
     void buildChance(QWidget* content);
@@ -43,4 +44,5 @@ private:
     std::array<QLabel*, 4> m_chance{};
     // The draw the table shows, so that a slider move refills only the chance lines.
     std::optional<trivane::Draw> m_shown;
+    int m_sizedAt = 0; // the zoom the table's rows and columns were sized for
 };

@@ -31,7 +31,10 @@ void applySize(QWidget* widget, const QSize& units)
 
 void applyFont(QWidget* widget, qreal points)
 {
-    widget->setFont(msSansSerif(points * g_zoom / 100));
+    QFont font = msSansSerif(points * g_zoom / 100);
+    // A bold heading stays bold at every size.
+    font.setWeight(widget->font().weight());
+    widget->setFont(font);
 }
 } // namespace
 
