@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the program's own window offscreen in three moments of a week and saves them as PNG
-// pictures for the README: the entry state, the coupons shown and a graded week; and a fourth,
-// a week chosen beside its draw's matches.
+// pictures for the README: the entry state, the coupons shown and a graded week; a week chosen
+// beside its draw's matches; and the box of what a week won.
 // Usage: trivane_screenshots OUTPUT_DIR
+// The window works in ~/Stryktips, as a player's would, so the status bar names a player's
+// folder; the tool makes it and removes it again, and uses a scratch folder when it is there.
 #include "app/platform/Settings.h"
 #include "app/widgets/FormNames.h"
+#include "app/widgets/MessageBox.h"
 #include "app/window/MainWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTemporaryDir>
 
@@ -40,9 +45,18 @@ int main(int argc, char* argv[])
     }
     const QDir output(QDir(QString::fromLocal8Bit(argv[1])).absolutePath());
     QDir().mkpath(output.path());
-    // The report the window writes on "Klar" goes to a scratch folder, not into docs/.
+    // The report the window writes on "Klar" goes to a folder of its own, not into docs/.
     QTemporaryDir scratch;
-    QDir::setCurrent(scratch.path());
+    const QDir home = QDir::home();
+    const bool ownFolder =
+        !home.exists(QStringLiteral("Stryktips")) && home.mkdir(QStringLiteral("Stryktips"));
+    QDir::setCurrent(ownFolder ? home.filePath(QStringLiteral("Stryktips")) : scratch.path());
+    const auto removeFolder = qScopeGuard([&] {
+        QDir::setCurrent(scratch.path());
+        if (ownFolder) {
+            QDir(home.filePath(QStringLiteral("Stryktips"))).removeRecursively();
+        }
+    });
     // Nor do the player's settings (a zoom, recent reports) change the pictures, or they them.
     Settings::keepIn(scratch.path());
 
@@ -71,6 +85,27 @@ int main(int argc, char* argv[])
     }
     click(FormNames::rattaButton());
     ok = save(window, output.filePath(QStringLiteral("graded.png"))) && ok;
+
+    // What a week won in draw 4973, as the box shows it: the week whose every sign came in.
+    MainWindow paid;
+    paid.show();
+    const int right[13] = {6, 6, 4, 6, 3, 2, 1, 1, 1, 2, 3, 1, 1};
+    for (int match = 1; match <= 13; ++match) {
+        paid.findChild<QScrollBar*>(FormNames::signSlider(match))->setValue(right[match - 1]);
+    }
+    paid.findChild<QAbstractButton*>(FormNames::klarButton())->click();
+    MessageBox::setTestAnswer([&](QMessageBox& box) {
+        box.show();
+        ok = save(box, output.filePath(QStringLiteral("payout.png"))) && ok;
+        box.hide();
+    });
+    const bool read = paid.openResultFile(QStringLiteral(TRIVANE_RESULT_SAMPLE));
+    MessageBox::setTestAnswer({});
+    if (!read) {
+        std::fprintf(stderr, "cannot read %s\n", TRIVANE_RESULT_SAMPLE);
+        return 1;
+    }
+    paid.close();
 
     // Draw 4970 as saved from the operator. Secure: the clear favourites Arsenal, Liverpool,
     // Chelsea and Southampton; U-signs: each match's likeliest sign by the odds.
