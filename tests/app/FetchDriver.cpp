@@ -2,8 +2,8 @@
 #include "FetchDriver.h"
 
 #include "app/operator/FetchResultDialog.h"
+#include "app/operator/FetchSteps.h"
 
-#include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,59 +13,60 @@
 
 FetchDriver::FetchDriver()
 {
-    m_timer.setInterval(10);
-    connect(&m_timer, &QTimer::timeout, this, [this] { poll(); });
-    m_timer.start();
+    FetchSteps::setTestHooks([this](FetchResultDialog& dialog) { answerDialog(dialog); },
+                             [this](QProgressDialog& progress) { answerProgress(progress); });
 }
 
-void FetchDriver::poll()
+FetchDriver::~FetchDriver()
 {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (auto* dialog = qobject_cast<FetchResultDialog*>(modal)) {
-        auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("drawNumber"));
-        if (!m_seen) {
-            m_seen = true;
-            title = dialog->windowTitle();
-            for (QLabel* label : dialog->findChildren<QLabel*>()) {
-                if (label->buddy() == nullptr) {
-                    question = label->text();
-                }
-            }
-            firstSeen = field->text();
+    FetchSteps::setTestHooks({}, {});
+}
+
+void FetchDriver::answerDialog(FetchResultDialog& dialog)
+{
+    auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("drawNumber"));
+    title = dialog.windowTitle();
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->buddy() == nullptr) {
+            question = label->text();
         }
-        if (!typed.isEmpty() && !m_typed) {
-            m_typed = true;
-            field->selectAll();
-            QTest::keyClicks(field, typed);
-            if (afterTyping) {
-                afterTyping();
-            }
+    }
+    firstSeen = field->text();
+    if (!typed.isEmpty()) {
+        field->selectAll();
+        QTest::keyClicks(field, typed);
+        if (afterTyping) {
+            afterTyping();
         }
-        // The look-up has had its chance once a number stands there (and what the test waits
-        // for holds), or after ten seconds.
-        const bool waitingForIt = field->text().isEmpty() || (confirmWhen && !confirmWhen());
-        if (waitingForIt && ++m_waited < 1000) {
-            return;
-        }
-        prefilled = field->text();
-        if (field->text().isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        if (beforeConfirm) {
-            beforeConfirm();
-        }
-        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    }
+    // The look-up has had its chance once a number stands there and what the test waits for
+    // holds; a look-up that never answers leaves the field empty, and the player gives up.
+    const bool ready = QTest::qWaitFor(
+        [&] { return !field->text().isEmpty() && (!confirmWhen || confirmWhen()); }, 10000);
+    prefilled = field->text();
+    if (!ready && !field->text().isEmpty()) {
+        // What the test waited for never held: the player cancels, and the test sees why.
+        dialog.reject();
         return;
     }
-    if (auto* progress = qobject_cast<QProgressDialog*>(modal)) {
-        sawProgress = true;
-        waiting = progress->labelText();
-        if (whileFetching) {
-            std::exchange(whileFetching, {})();
-        }
-        if (cancelProgress || (cancelWhen && cancelWhen())) {
-            progress->findChild<QPushButton*>()->click();
-        }
+    if (field->text().isEmpty()) {
+        dialog.reject();
+        return;
+    }
+    if (beforeConfirm) {
+        beforeConfirm();
+    }
+    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+}
+
+void FetchDriver::answerProgress(QProgressDialog& progress)
+{
+    sawProgress = true;
+    waiting = progress.labelText();
+    if (whileFetching) {
+        std::exchange(whileFetching, {})();
+    }
+    if (cancelProgress || (cancelWhen && QTest::qWaitFor(cancelWhen, 10000))) {
+        progress.findChild<QPushButton*>()->click();
     }
 }

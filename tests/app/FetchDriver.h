@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QObject>
 #include <QString>
-#include <QTimer>
 
 #include <functional>
 
-// Plays the player's part in the fetch dialogs while a modal loop runs: waits for the draw
-// number to be filled in (or types one), confirms, and may press "Avbryt" on the progress box
-// or change the week while it waits. It records what the dialogs showed.
-class FetchDriver : public QObject {
+class FetchResultDialog;
+class QProgressDialog;
+
+// Plays the player's part in the fetch dialogs, through their test hooks, as each stands open:
+// waits for the draw number to be filled in (or types one), confirms, and may press "Avbryt"
+// on the progress box or change the week while it waits. It records what the dialogs showed.
+class FetchDriver {
 public:
     QString typed;                       // typed by the player over what stands in the field
     std::function<void()> afterTyping;   // once, right after typing
@@ -27,14 +28,13 @@ public:
     bool sawProgress = false;
 
     FetchDriver();
+    ~FetchDriver();
+    FetchDriver(const FetchDriver&) = delete;
+    FetchDriver& operator=(const FetchDriver&) = delete;
 
 private:
-    void poll();
-
-    QTimer m_timer;
-    bool m_seen = false;
-    bool m_typed = false;
-    int m_waited = 0;
+    void answerDialog(FetchResultDialog& dialog);
+    void answerProgress(QProgressDialog& progress);
 };
 
 // Points the window at a server for the test's duration.

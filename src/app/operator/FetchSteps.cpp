@@ -4,8 +4,28 @@
 #include "app/operator/DrawLookUp.h"
 
 #include <QProgressDialog>
+#include <QTimer>
 
 namespace FetchSteps {
+
+namespace {
+struct TestHooks {
+    std::function<void(FetchResultDialog&)> onDialog;
+    std::function<void(QProgressDialog&)> onProgress;
+};
+
+TestHooks& testHooks()
+{
+    static TestHooks hooks;
+    return hooks;
+}
+} // namespace
+
+void setTestHooks(std::function<void(FetchResultDialog&)> onDialog,
+                  std::function<void(QProgressDialog&)> onProgress)
+{
+    testHooks() = TestHooks{std::move(onDialog), std::move(onProgress)};
+}
 
 std::optional<int> askDrawNumber(QWidget* parent, OperatorClient& client,
                                  FetchResultDialog::Asking asking,
@@ -21,6 +41,9 @@ std::optional<int> askDrawNumber(QWidget* parent, OperatorClient& client,
     } else {
         DrawLookUp::run(client, weekMoment, &dialog,
                         [&dialog](int draw) { dialog.suggestDraw(draw); });
+    }
+    if (testHooks().onDialog) {
+        QTimer::singleShot(0, &dialog, [&dialog] { testHooks().onDialog(dialog); });
     }
     const bool accepted = dialog.exec() == QDialog::Accepted;
     if (typed != nullptr) {
@@ -51,6 +74,9 @@ std::optional<OperatorClient::Answer> getWhileWaiting(QWidget* parent, OperatorC
         answer = a;
         progress.accept();
     });
+    if (testHooks().onProgress) {
+        QTimer::singleShot(0, &progress, [&progress] { testHooks().onProgress(progress); });
+    }
     progress.exec();
     return answer;
 }

@@ -7,8 +7,10 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
+class QProgressDialog;
 class QWidget;
 
 // The two steps every fetch from the operator takes, for the result and for the matches alike.
@@ -28,5 +30,10 @@ std::optional<int> askDrawNumber(QWidget* parent, OperatorClient& client,
 // when the player cancelled, and the request is then abandoned.
 std::optional<OperatorClient::Answer> getWhileWaiting(QWidget* parent, OperatorClient& client,
                                                       const QString& path, const QString& waiting);
+
+// For tests: while set, `onDialog` and `onProgress` run as soon as the dialog or the progress
+// box stands open, inside its modal loop, to play the player's part there.
+void setTestHooks(std::function<void(FetchResultDialog&)> onDialog,
+                  std::function<void(QProgressDialog&)> onProgress);
 
 } // namespace FetchSteps
