@@ -178,6 +178,7 @@ private slots:
     void initTestCase();
     void cleanup();
     void drawFetchedFromTheOperator();
+    void typedNumberIsKeptForTheSameWeek();
     void drawRead_data();
     void drawRead();
     void rowsStandLevelWithTheSliders();
@@ -212,6 +213,32 @@ void DrawWindowTest::initTestCase()
 void DrawWindowTest::cleanup()
 {
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void DrawWindowTest::typedNumberIsKeptForTheSameWeek()
+{
+    LoopbackServer server;
+    routeLookUp(server);
+    server.route("/draw/1/stryktipset/draws/4971", {404, "{}"});
+    server.route(kDrawPath, {200, draw4970()});
+    const ApiUrl api(server.baseUrl());
+    WindowFixture f(kWednesday);
+    MessageCatcher catcher;
+    const auto fetch = [&f](const QString& typed) {
+        FetchDriver driver;
+        driver.typed = typed;
+        action(f, "fetchDrawAction")->trigger();
+        return QStringList{driver.firstSeen, driver.prefilled};
+    };
+    QCOMPARE(fetch(QStringLiteral("4971")), QStringList({QString(), QStringLiteral("4971")}));
+    // The same week: what the player typed stands there at once.
+    QCOMPARE(fetch(QString()), QStringList({QStringLiteral("4971"), QStringLiteral("4971")}));
+    // Another week, once "Klar" has written its report: the look-up's draw again.
+    f.click(f.klarButton());
+    QCOMPARE(fetch(QString()), QStringList({QString(), QStringLiteral("4970")}));
+    QCOMPARE(catcher.texts(),
+             QStringList({QStringLiteral("Matcherna kunde inte hämtas: omgång 4971 finns inte"),
+                          QStringLiteral("Matcherna kunde inte hämtas: omgång 4971 finns inte")}));
 }
 
 void DrawWindowTest::drawFetchedFromTheOperator()

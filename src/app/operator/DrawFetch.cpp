@@ -26,10 +26,20 @@ DrawFetch::DrawFetch(QWidget* parent, OperatorClient& client)
     , m_client(client)
 {}
 
-std::optional<DrawAnswer> DrawFetch::run(const LocalDateTime& weekMoment)
+std::optional<DrawAnswer> DrawFetch::run(const std::optional<LocalDateTime>& reportMoment,
+                                         const LocalDateTime& weekMoment)
 {
-    const auto draw = FetchSteps::askDrawNumber(m_parent, m_client,
-                                                FetchResultDialog::Asking::Matches, weekMoment);
+    std::optional<int> typed;
+    if (m_typed && m_typed->week == reportMoment) {
+        typed = m_typed->draw;
+    }
+    const auto draw = FetchSteps::askDrawNumber(
+        m_parent, m_client, FetchResultDialog::Asking::Matches, weekMoment, std::nullopt, &typed);
+    if (typed) {
+        m_typed = TypedDraw{reportMoment, *typed};
+    } else {
+        m_typed.reset();
+    }
     if (!draw) {
         return std::nullopt;
     }

@@ -20,13 +20,17 @@ struct DrawAnswer {
 
 // Fetches a week's draw, its matches, the public's play and the odds, as the player asks for
 // it: the draw-number dialog, prefilled with the draw of the week, then the request behind a
-// modal "Hämtar matcher…" with "Avbryt".
+// modal "Hämtar matcher…" with "Avbryt". A number the player typed is offered again at the
+// next fetch for the same week.
 class DrawFetch {
 public:
     DrawFetch(QWidget* parent, OperatorClient& client);
 
-    // The answer for the draw the player chose; nullopt when the player cancelled.
-    std::optional<DrawAnswer> run(const trivane::LocalDateTime& weekMoment);
+    // The answer for the draw the player chose; nullopt when the player cancelled. The week is
+    // the one whose report was written at `reportMoment` (nullopt: not yet), looked up at
+    // `weekMoment`; a number the player typed is offered again for the same week.
+    std::optional<DrawAnswer> run(const std::optional<trivane::LocalDateTime>& reportMoment,
+                                  const trivane::LocalDateTime& weekMoment);
 
     // Whether an answer is a draw that holds is decided here alone, for the network and files.
     static DrawAnswer classify(const OperatorClient::Answer& answer, int askedDraw);
@@ -36,6 +40,12 @@ public:
     static DrawAnswer readFile(const QString& path);
 
 private:
+    struct TypedDraw {
+        std::optional<trivane::LocalDateTime> week;
+        int draw = 0;
+    };
+
     QWidget* m_parent = nullptr;
     OperatorClient& m_client;
+    std::optional<TypedDraw> m_typed;
 };

@@ -39,6 +39,7 @@ MainWindow::MainWindow(std::unique_ptr<Clock> clock, QWidget* parent)
     , m_clock(clock ? std::move(clock) : std::make_unique<SystemClock>())
     , m_operator(new OperatorClient(this))
     , m_resultFetch(std::make_unique<ResultFetch>(this, *m_operator))
+    , m_drawFetch(std::make_unique<DrawFetch>(this, *m_operator))
 {
     setObjectName(QStringLiteral("Trivane"));
     // The caption is the program's own fixed text, version and all; it does not follow the
@@ -300,7 +301,7 @@ bool MainWindow::openResultFile(const QString& path)
 void MainWindow::onFetchDrawChosen()
 {
     // Before any "Klar" the week is now.
-    const auto answer = DrawFetch(this, *m_operator).run(m_week.moment().value_or(m_clock->now()));
+    const auto answer = m_drawFetch->run(m_week.moment(), m_week.moment().value_or(m_clock->now()));
     if (answer) {
         applyDrawAnswer(*answer);
     }

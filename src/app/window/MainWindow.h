@@ -50,6 +50,7 @@ class DrawPanel;
 class ElidedLabel;
 class Form;
 class OperatorClient;
+class DrawFetch;
 class ResultFetch;
 class WindowMenus;
 struct DrawAnswer;
@@ -117,8 +118,9 @@ private:
     ElidedLabel* m_status = nullptr;
     WindowMenus* m_menus = nullptr;
     OperatorClient* m_operator = nullptr;
-    // One for the window's life: it offers a typed draw number again for the same week.
+    // One each for the window's life: they offer a typed draw number again for the same week.
     std::unique_ptr<ResultFetch> m_resultFetch;
+    std::unique_ptr<DrawFetch> m_drawFetch;
 
     trivane::Week m_week;
     // Where the last file went or which report was opened; nullopt while the status bar shows
