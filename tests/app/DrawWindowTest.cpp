@@ -795,9 +795,11 @@ void DrawWindowTest::screenReadersGetATableAndLabels()
     QCOMPARE(cells->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("Sunderland – Arsenal"));
     QCOMPARE(cells->cellAt(0, 3)->text(QAccessible::Name), QStringLiteral("57"));
     QStringList headers;
+    // Qt 6.4 makes each header cell anew and keeps none: registered here, so that Qt deletes it.
     for (QAccessibleInterface* header :
          cells->cellAt(0, 3)->tableCellInterface()->columnHeaderCells()) {
         headers << header->text(QAccessible::Name);
+        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
     }
     QCOMPARE(headers, QStringList{QStringLiteral("Svenska folket 2")});
     QAccessibleInterface* chance =
