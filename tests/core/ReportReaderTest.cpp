@@ -139,6 +139,9 @@ std::vector<RefusalRow> refusals()
          ReportRefusal::LineDiffers, 17},
         {"secureLineBroken", replaced(good, "   1.1  2.1", "   1.1 2.1"),
          ReportRefusal::LineDiffers, 6},
+        // A match number of many digits is no match number, and reading it must not overflow.
+        {"secureMatchNumberOverlong", replaced(good, "   1.1  2.1", "   99999999991.1  2.1"),
+         ReportRefusal::LineDiffers, 6},
         {"uTipEdited", replaced(good, "\r\n 5.    (1)", "\r\n 5.    (X)"),
          ReportRefusal::LineDiffers, 21},
         {"uTipRemoved", replaced(good, "\r\n 5.    (1)", "\r\n 5.       "),

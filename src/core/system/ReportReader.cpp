@@ -47,10 +47,10 @@ std::vector<std::string> splitCrLf(const std::string& text)
     return lines;
 }
 
-// Digits only, exactly `width` of them.
+// Digits only, exactly `width` of them; no field of a report has more than four.
 std::optional<int> number(std::string_view text, std::size_t width)
 {
-    if (text.size() != width) {
+    if (text.size() != width || width > 4) {
         return std::nullopt;
     }
     int value = 0;
