@@ -63,7 +63,7 @@ while time.time() < deadline:
     seen = status.name if status is not None else None
     if seen == expected:
         break
-    time.sleep(0.2)
+    time.sleep(0.1)
 else:
     fail("the status bar says %r, not %r" % (seen, expected))
 if not showing(pyatspi.ROLE_LIST, "Kupong 1"):

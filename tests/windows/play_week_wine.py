@@ -39,7 +39,7 @@ def wait_for(find, what, seconds):
         found = find()
         if found:
             return found
-        time.sleep(0.2)
+        time.sleep(0.1)
     fail(what + " did not appear within %d s" % seconds)
 
 
@@ -76,7 +76,7 @@ def press_klar(window, folder, what):
                     str(top + y + h // 2), "click", "1"], check=True)
     reports = wait_for(lambda: glob.glob(os.path.join(folder, "Trivane-[0-9]*.txt")),
                        "the report of %s" % what, 30)
-    time.sleep(0.5)  # the file is replaced in one rename; let a slow write land
+    # The report comes by one rename of a whole file: once its name is there, so are its bytes.
     return open(reports[0], "rb").read()
 
 
