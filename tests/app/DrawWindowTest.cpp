@@ -28,7 +28,9 @@
 #include <QTableWidget>
 #include <QTest>
 
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 using namespace std::chrono_literals;
 
@@ -673,7 +675,12 @@ void DrawWindowTest::refusedFilesChangeNothing()
     const QStringList before = screen(f);
     QString path = f.dir().filePath(QStringLiteral("fifo.json"));
     if (bytes.isEmpty()) {
+#ifdef Q_OS_WIN
+        // Windows has no FIFO; a folder is no regular file either.
+        QVERIFY(f.dir().mkdir(QStringLiteral("fifo.json")));
+#else
         QCOMPARE(mkfifo(path.toLocal8Bit().constData(), 0600), 0);
+#endif
     } else {
         path = writeFile(f, QStringLiteral("draw.json"), bytes);
     }

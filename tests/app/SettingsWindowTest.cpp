@@ -76,7 +76,11 @@ QString folderTheOpenDialogStartsIn(const WindowFixture& f)
 
 QString settingsFile(const WindowFixture& f)
 {
+#ifdef Q_OS_WIN
+    return f.settingsDir().filePath(QStringLiteral("Trivane/Trivane.ini"));
+#else
     return f.settingsDir().filePath(QStringLiteral("Trivane/Trivane.conf"));
+#endif
 }
 
 } // namespace
@@ -249,7 +253,7 @@ void SettingsWindowTest::unusableSettingsNeverStopTheProgram()
     // The window of the fixture came up with no settings; the next one finds these.
     QVERIFY(f.settingsDir().mkpath(QStringLiteral("Trivane")));
     if (contents.isEmpty()) {
-        QVERIFY(f.settingsDir().mkpath(QStringLiteral("Trivane/Trivane.conf")));
+        QVERIFY(QDir().mkpath(settingsFile(f)));
     } else {
         QFile file(settingsFile(f));
         QVERIFY(file.open(QIODevice::WriteOnly));

@@ -2,13 +2,20 @@
 #include "app/platform/Settings.h"
 
 namespace {
+// A file on every platform: ~/.config/Trivane/Trivane.conf here, %APPDATA%\Trivane\Trivane.ini
+// on Windows, never the registry, so that the program's three keys stay in one file of its own.
+#ifdef Q_OS_WIN
+constexpr QSettings::Format kFormat = QSettings::IniFormat;
+#else
+constexpr QSettings::Format kFormat = QSettings::NativeFormat;
+#endif
 const QString kZoom = QStringLiteral("zoom");
 const QString kOpenFolder = QStringLiteral("openFolder");
 const QString kRecentReports = QStringLiteral("recentReports");
 } // namespace
 
 Settings::Settings()
-    : m_settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Trivane"),
+    : m_settings(kFormat, QSettings::UserScope, QStringLiteral("Trivane"),
                  QStringLiteral("Trivane"))
 {}
 
@@ -46,5 +53,5 @@ void Settings::setRecentReports(const RecentReports& reports)
 
 void Settings::keepIn(const QString& folder)
 {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    QSettings::setPath(kFormat, QSettings::UserScope, folder);
 }
