@@ -329,18 +329,12 @@ void FileWindowTest::refusedFileChangesNothing()
 #else
         if (geteuid() == 0) {
             // Root reads any file, so as root the row runs again in a child without that power.
-            QProcess child;
-            child.setProcessChannelMode(QProcess::ForwardedChannels);
-            child.start(QStringLiteral("setpriv"),
-                        {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
-                         QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
-                         QStringLiteral("refusedFileChangesNothing:noPermission")});
-            if (!child.waitForStarted()) {
+            const ChildRun child =
+                rerunAsNobody(QStringLiteral("refusedFileChangesNothing:noPermission"));
+            if (!child.started) {
                 QSKIP("setpriv is not installed");
             }
-            QVERIFY(child.waitForFinished(60000));
-            QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-            QCOMPARE(child.exitCode(), 0);
+            QVERIFY(child.passed);
             return;
         }
         writeFile(f, QStringLiteral("candidate"), bytes);

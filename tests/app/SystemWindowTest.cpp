@@ -401,18 +401,11 @@ void SystemWindowTest::noPermissionInTheFolder()
 #else
     // Root writes anywhere, so as root the case runs again in a child without that power.
     if (geteuid() == 0) {
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(QStringLiteral("setpriv"),
-                    {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
-                     QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
-                     QStringLiteral("noPermissionInTheFolder")});
-        if (!child.waitForStarted()) {
+        const ChildRun child = rerunAsNobody(QStringLiteral("noPermissionInTheFolder"));
+        if (!child.started) {
             QSKIP("setpriv is not installed");
         }
-        QVERIFY(child.waitForFinished(60000));
-        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(child.exitCode(), 0);
+        QVERIFY(child.passed);
         return;
     }
     WindowFixture f;

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QListWidget>
+#include <QProcess>
 #include <QScrollBar>
 #include <QTest>
 
@@ -265,6 +266,21 @@ QColor dominantColour(QWidget* widget)
 QColor buttonFaceColour()
 {
     return QApplication::palette().color(QPalette::Button);
+}
+
+ChildRun rerunAsNobody(const QString& testFunction)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QStringLiteral("setpriv"),
+                {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                 QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
+                 testFunction});
+    if (!child.waitForStarted()) {
+        return {};
+    }
+    const bool finished = child.waitForFinished(60000);
+    return {true, finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0};
 }
 
 QByteArray testData(const QString& relativePath)

@@ -130,6 +130,15 @@ QColor dominantColour(QWidget* widget);
 
 QColor buttonFaceColour();
 
+// How a test function ran again as the unprivileged user "nobody", through setpriv: root passes
+// every permission check, so a test of a refusal for want of permission runs itself again
+// without that power. `started` is false when setpriv is missing.
+struct ChildRun {
+    bool started = false;
+    bool passed = false;
+};
+ChildRun rerunAsNobody(const QString& testFunction);
+
 // A file of the tests' own data, under tests/data, read whole.
 QByteArray testData(const QString& relativePath);
 QString testDataPath(const QString& relativePath);
