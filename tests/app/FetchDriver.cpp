@@ -40,9 +40,10 @@ void FetchDriver::answerDialog(FetchResultDialog& dialog)
         }
     }
     // The look-up has had its chance once a number stands there and what the test waits for
-    // holds; a look-up that never answers leaves the field empty, and the player gives up.
+    // holds, however slowly a loaded machine (or Wine) serves it; a look-up that never answers
+    // leaves the field empty, and the player gives up.
     const bool ready = QTest::qWaitFor(
-        [&] { return !field->text().isEmpty() && (!confirmWhen || confirmWhen()); }, 10000);
+        [&] { return !field->text().isEmpty() && (!confirmWhen || confirmWhen()); }, 60000);
     prefilled = field->text();
     if (!ready && !field->text().isEmpty()) {
         // What the test waited for never held: the player cancels, and the test sees why.
@@ -66,7 +67,7 @@ void FetchDriver::answerProgress(QProgressDialog& progress)
     if (whileFetching) {
         std::exchange(whileFetching, {})();
     }
-    if (cancelProgress || (cancelWhen && QTest::qWaitFor(cancelWhen, 10000))) {
+    if (cancelProgress || (cancelWhen && QTest::qWaitFor(cancelWhen, 60000))) {
         progress.findChild<QPushButton*>()->click();
     }
 }
