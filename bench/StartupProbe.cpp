@@ -4,8 +4,11 @@
 // comparison (bench/startup.sh). Built twice: trivane_startup_probe links the program,
 // trivane_text_window_probe only Qt Widgets, so the reference maps nothing of ours.
 // argv: the launcher's wall-clock reading in nanoseconds (date +%s%N) just before it started
-// this process. Prints the milliseconds to first paint and the peak resident set in KiB.
+// this process. Prints the milliseconds to the first paint event and to the end of the first
+// frame, then the peak resident set in KiB. The first paint event reaches the window before any
+// of its children draw; the frame ends once all of them have, fonts loaded and text laid out.
 #ifdef TRIVANE_PROBE_REAL_WINDOW
+#include "app/platform/ProgramStyle.h"
 #include "app/platform/SwedishTranslations.h"
 #include "app/window/MainWindow.h"
 #endif
@@ -37,21 +40,32 @@ public:
         : m_launchedAt(launchedAt)
     {}
 
-    double milliseconds() const { return m_milliseconds; }
+    double toPaintEvent() const { return m_toPaintEvent; }
+    double toFrameEnd() const { return m_toFrameEnd; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && m_milliseconds < 0) {
-            m_milliseconds = static_cast<double>(wallClockNanoseconds() - m_launchedAt) / 1e6;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        if (event->type() == QEvent::Paint && m_toPaintEvent < 0) {
+            m_toPaintEvent = sinceLaunch();
+            // Runs once the whole widget tree of this paint has drawn.
+            QTimer::singleShot(0, qApp, [this] {
+                m_toFrameEnd = sinceLaunch();
+                QCoreApplication::quit();
+            });
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    double sinceLaunch() const
+    {
+        return static_cast<double>(wallClockNanoseconds() - m_launchedAt) / 1e6;
+    }
+
     long long m_launchedAt;
-    double m_milliseconds = -1;
+    double m_toPaintEvent = -1;
+    double m_toFrameEnd = -1;
 };
 
 } // namespace
@@ -67,6 +81,7 @@ int main(int argc, char* argv[])
     FirstPaint probe(launchedAt);
 #ifdef TRIVANE_PROBE_REAL_WINDOW
     // As main() does, so the probe pays for what the program pays for.
+    QApplication::setStyle(new ProgramStyle);
     installSwedishTranslations(app);
     QApplication::setApplicationName(QStringLiteral("Trivane"));
     QGuiApplication::setDesktopFileName(QStringLiteral("se.trivane.Trivane"));
@@ -82,6 +97,6 @@ int main(int argc, char* argv[])
     const int status = QApplication::exec();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("%.3f %ld\n", probe.milliseconds(), usage.ru_maxrss);
+    std::printf("%.3f %.3f %ld\n", probe.toPaintEvent(), probe.toFrameEnd(), usage.ru_maxrss);
     return status;
 }
