@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/platform/ConsoleOutput.h"
 #include "app/platform/FormFont.h"
+#include "app/platform/ProgramStyle.h"
 #include "app/platform/SwedishTranslations.h"
 #include "app/window/MainWindow.h"
 
@@ -23,7 +24,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // One style on every desktop, so the form measures alike everywhere: Windows' own style and
     // some desktops' pad the rows of a list, and the guarantee list would need scroll bars.
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(new ProgramStyle);
     loadFormFontBesideProgram();
     installSwedishTranslations(app);
     QApplication::setApplicationName(QStringLiteral("Trivane"));
