@@ -629,7 +629,6 @@ void DrawWindowTest::refusedAnswersChangeNothing()
     const ApiUrl api(server.baseUrl());
     WindowFixture f(kWednesday);
     MessageCatcher catcher;
-    f.window()->setNetworkTimeout(300ms);
     f.click(f.klarButton());
     // A draw already held, with other names, stays as it was.
     QVERIFY(f.window()->openDrawFile(
@@ -639,6 +638,8 @@ void DrawWindowTest::refusedAnswersChangeNothing()
     QVERIFY(before.contains(QStringLiteral("Brommapojkarna – Hammarby")));
     FetchDriver driver;
     driver.cancelProgress = cancel;
+    // A short time-out for the fetch only, once the look-up has answered however slowly.
+    driver.beforeConfirm = [&f] { f.window()->setNetworkTimeout(300ms); };
     action(f, "fetchDrawAction")->trigger();
     QCOMPARE(driver.prefilled, QStringLiteral("4970"));
     QCOMPARE(catcher.texts(), box.isEmpty() ? QStringList() : QStringList{box});
