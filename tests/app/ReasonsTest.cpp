@@ -53,6 +53,8 @@ void ReasonsTest::reasonsInSwedish_data()
     QTest::addColumn<QString>("reason");
     QTest::addColumn<QString>("expected");
     const RawDrawResult raw;
+    // What the system says when the program tells no cause apart.
+    const QString system = QStringLiteral("Input/output error");
 
     // A file the player names.
     QTest::newRow("file: not a regular file")
@@ -150,6 +152,25 @@ void ReasonsTest::reasonsInSwedish_data()
         << network(QNetworkReply::ProtocolInvalidOperationError, 400)
         << "servern svarade med HTTP-status 400";
     QTest::newRow("network: other") << network(QNetworkReply::ProtocolFailure) << "nätverksfel 399";
+
+    QTest::newRow("read: missing")
+        << Reasons::readFailure(ReadProblem::Missing, system) << "filen finns inte";
+    QTest::newRow("read: no permission") << Reasons::readFailure(ReadProblem::NoPermission, system)
+                                         << "du har inte behörighet att läsa filen";
+    QTest::newRow("read: other") << Reasons::readFailure(ReadProblem::Other, system)
+                                 << "Input/output error";
+    QTest::newRow("write: folder in the way")
+        << Reasons::writeFailure(WriteProblem::FolderInTheWay, system)
+        << "det finns en mapp med det namnet";
+    QTest::newRow("write: no room") << Reasons::writeFailure(WriteProblem::NoRoom, system)
+                                    << "det finns inte plats kvar på disken";
+    QTest::newRow("write: no permission")
+        << Reasons::writeFailure(WriteProblem::NoPermission, system)
+        << "du har inte behörighet att skriva i mappen";
+    QTest::newRow("write: read-only")
+        << Reasons::writeFailure(WriteProblem::ReadOnly, system) << "filsystemet är skrivskyddat";
+    QTest::newRow("write: other") << Reasons::writeFailure(WriteProblem::Other, system)
+                                  << "Input/output error";
 
     // The boxes.
     QTest::newRow("box: not opened")

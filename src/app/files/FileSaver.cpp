@@ -2,6 +2,7 @@
 #include "app/files/FileSaver.h"
 
 #include "app/files/WriteFailure.h"
+#include "app/messages/Reasons.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,7 +30,7 @@ SaveResult save(const QString& name, const std::function<std::string()>& content
         const QString systemText = file.errorString();
         file.cancelWriting();
         result.reason =
-            writeFailureReason(diagnoseWriteFailure(name, stoppedShort, size), systemText);
+            Reasons::writeFailure(diagnoseWriteFailure(name, stoppedShort, size), systemText);
     }
     return result;
 }
@@ -45,7 +46,7 @@ std::optional<RemovalResult> removeIfPresent(const QString& name)
     if (!result.removed) {
         // A removal needs no room, so a full disk is never its reason.
         result.reason =
-            writeFailureReason(diagnoseWriteFailure(name, false, -1), file.errorString());
+            Reasons::writeFailure(diagnoseWriteFailure(name, false, -1), file.errorString());
     }
     return result;
 }

@@ -2,6 +2,7 @@
 #include "app/files/SmallFileReader.h"
 
 #include "app/files/ReadFailure.h"
+#include "app/messages/Reasons.h"
 
 #include <QFile>
 
@@ -25,7 +26,7 @@ Result cannotRead(int error)
         problem = ReadProblem::NoPermission;
     }
     return {std::nullopt, Refusal::CannotRead,
-            readFailureReason(problem, QString::fromLocal8Bit(std::strerror(error)))};
+            Reasons::readFailure(problem, QString::fromLocal8Bit(std::strerror(error)))};
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "app/files/SmallFileReader.h"
 
 #include "app/files/ReadFailure.h"
+#include "app/messages/Reasons.h"
 
 #include <QDir>
 
@@ -21,7 +22,7 @@ Result cannotRead(DWORD error)
         problem = ReadProblem::NoPermission;
     }
     return {std::nullopt, Refusal::CannotRead,
-            readFailureReason(problem, qt_error_string(static_cast<int>(error)))};
+            Reasons::readFailure(problem, qt_error_string(static_cast<int>(error)))};
 }
 
 } // namespace

@@ -30,20 +30,3 @@ WriteProblem diagnoseWriteFailure(const QString& path, bool stoppedShort, qint64
     }
     return WriteProblem::Other;
 }
-
-QString writeFailureReason(WriteProblem problem, const QString& systemText)
-{
-    switch (problem) {
-    case WriteProblem::FolderInTheWay:
-        return QStringLiteral("det finns en mapp med det namnet");
-    case WriteProblem::NoRoom:
-        return QStringLiteral("det finns inte plats kvar på disken");
-    case WriteProblem::NoPermission:
-        return QStringLiteral("du har inte behörighet att skriva i mappen");
-    case WriteProblem::ReadOnly:
-        return QStringLiteral("filsystemet är skrivskyddat");
-    case WriteProblem::Other:
-        break;
-    }
-    return systemText;
-}

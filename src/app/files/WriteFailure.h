@@ -14,4 +14,3 @@ enum class WriteProblem { FolderInTheWay, NoRoom, NoPermission, ReadOnly, Other 
 WriteProblem diagnoseWriteFailure(const QString& path, bool stoppedShort, qint64 bytesNeeded);
 
 // The Swedish reason for the box; `systemText` where no common cause was found.
-QString writeFailureReason(WriteProblem problem, const QString& systemText);

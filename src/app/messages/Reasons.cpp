@@ -12,6 +12,36 @@ QString limitText(const ByteLimit& limit)
 }
 } // namespace
 
+QString readFailure(ReadProblem problem, const QString& systemText)
+{
+    switch (problem) {
+    case ReadProblem::Missing:
+        return QStringLiteral("filen finns inte");
+    case ReadProblem::NoPermission:
+        return QStringLiteral("du har inte behörighet att läsa filen");
+    case ReadProblem::Other:
+        break;
+    }
+    return systemText;
+}
+
+QString writeFailure(WriteProblem problem, const QString& systemText)
+{
+    switch (problem) {
+    case WriteProblem::FolderInTheWay:
+        return QStringLiteral("det finns en mapp med det namnet");
+    case WriteProblem::NoRoom:
+        return QStringLiteral("det finns inte plats kvar på disken");
+    case WriteProblem::NoPermission:
+        return QStringLiteral("du har inte behörighet att skriva i mappen");
+    case WriteProblem::ReadOnly:
+        return QStringLiteral("filsystemet är skrivskyddat");
+    case WriteProblem::Other:
+        break;
+    }
+    return systemText;
+}
+
 QString fileRefusal(const SmallFileReader::Result& read, const ByteLimit& limit)
 {
     switch (read.refusal) {

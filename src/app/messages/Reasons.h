@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/files/ReadFailure.h"
 #include "app/files/SmallFileReader.h"
+#include "app/files/WriteFailure.h"
 #include "core/model/Limits.h"
 #include "core/operator/DrawCheck.h"
 #include "core/operator/DrawResult.h"
@@ -16,6 +18,9 @@
 // them, in Swedish. One table: each text is written here and nowhere else.
 namespace Reasons {
 
+// Why a file could not be read or written; the system's own text when no cause is told apart.
+QString readFailure(ReadProblem problem, const QString& systemText);
+QString writeFailure(WriteProblem problem, const QString& systemText);
 // Why a file the player named is not read at all.
 QString fileRefusal(const SmallFileReader::Result& read, const trivane::ByteLimit& limit);
 // Why a file is not a report the program wrote.

@@ -48,11 +48,6 @@ QIconEngine* DeferredIcon::clone() const
     return new DeferredIcon(*this);
 }
 
-bool DeferredIcon::isMade() const
-{
-    return m_made->icon.has_value();
-}
-
 QIcon& DeferredIcon::icon()
 {
     if (!m_made->icon) {

@@ -24,9 +24,6 @@ public:
     bool isNull() override;
     QIconEngine* clone() const override;
 
-    // Whether the icon has been made yet.
-    bool isMade() const;
-
 private:
     QIcon& icon();
 
