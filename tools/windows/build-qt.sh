@@ -5,6 +5,9 @@
 # flags is there already: the build takes half an hour on two cores.
 #   tools/windows/build-qt.sh [JOBS]
 set -euo pipefail
+# Standard output carries the prefix alone, for the caller to capture; every other message
+# (apt-get's, dpkg-source's, cmake's) goes to standard error.
+exec 3>&1 1>&2
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
 jobs=${1:-$(nproc)}
@@ -42,7 +45,7 @@ cache=${XDG_CACHE_HOME:-$HOME/.cache}/trivane
 prefix=$cache/qt-$qt_version-mingw-$hash
 
 if [ -f "$prefix/.complete" ]; then
-    echo "$prefix"
+    echo "$prefix" >&3
     exit 0
 fi
 
@@ -83,4 +86,4 @@ end=$(date +%s)
 echo "build-qt: configured in $((configured - start)) s, built and installed in $((end - configured)) s with $jobs jobs" >&2
 touch "$prefix/.complete"
 rm -rf "$work"
-echo "$prefix"
+echo "$prefix" >&3
