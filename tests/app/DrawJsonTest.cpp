@@ -108,6 +108,9 @@ void DrawJsonTest::readsBothShapesOfTheSharedAnswer()
     QCOMPARE(QString::fromStdString(draw->matches[11].away), QStringLiteral("Bristol City"));
     QVERIFY(draw->matches[3].oddsHundredths == (std::array<int, 3>{122, 700, 1300}));
     QVERIFY(draw->matches[12].publicPercent == (std::array<int, 3>{43, 30, 27}));
+    QCOMPARE(QString::fromStdString(draw->regOpenTime),
+             QStringLiteral("2026-09-07T08:00:00+02:00"));
+    QCOMPARE(QString::fromStdString(draw->drawState), QStringLiteral("Open"));
 }
 
 void DrawJsonTest::readsFieldByField_data()

@@ -152,7 +152,21 @@ INSTANTIATE_TEST_SUITE_P(
                    [](RawDraw& r) { std::reverse(r.events->begin(), r.events->end()); },
                    [](const Draw& d) { EXPECT_EQ(d.matches[12].home, "Watford"); }},
         AcceptCase{"closeInUtc", [](RawDraw& r) { r.regCloseTime = "2026-09-12T13:59:00Z"; },
-                   [](const Draw& d) { EXPECT_EQ(d.regCloseTime, "2026-09-12T13:59:00Z"); }}),
+                   [](const Draw& d) { EXPECT_EQ(d.regCloseTime, "2026-09-12T13:59:00Z"); }},
+        AcceptCase{"openingAndState",
+                   [](RawDraw& r) {
+                       r.regOpenTime = "2026-09-07T08:00:00+02:00";
+                       r.drawState = "Closed";
+                   },
+                   [](const Draw& d) {
+                       EXPECT_EQ(d.regOpenTime, "2026-09-07T08:00:00+02:00");
+                       EXPECT_EQ(d.drawState, "Closed");
+                   }},
+        AcceptCase{"openingThatDoesNotRead", [](RawDraw& r) { r.regOpenTime = "2026-09-07 08:00"; },
+                   [](const Draw& d) {
+                       EXPECT_EQ(d.regOpenTime, "");
+                       EXPECT_EQ(d.drawState, "");
+                   }}),
     [](const auto& p) { return std::string(p.param.name); });
 
 struct RefuseCase {

@@ -63,6 +63,8 @@ RawDraw readOne(const QJsonValue& value)
     const QJsonObject draw = value.toObject();
     raw.drawNumber = integer(draw.value(QStringLiteral("drawNumber")));
     raw.regCloseTime = text(draw.value(QStringLiteral("regCloseTime")));
+    raw.regOpenTime = text(draw.value(QStringLiteral("regOpenTime")));
+    raw.drawState = text(draw.value(QStringLiteral("drawState")));
     raw.currentNetSale = text(draw.value(QStringLiteral("currentNetSale")));
     if (draw.value(QStringLiteral("drawEvents")).isArray()) {
         raw.events.emplace();

@@ -29,6 +29,12 @@ struct Draw {
     int drawNumber = 0;
     // As the operator writes it, with its own offset: "2026-09-12T15:59:00+02:00".
     std::string regCloseTime;
+    // When play opened, in the same form; empty when the answer gives none. A report made
+    // between this and the close of play belongs to this draw's week.
+    std::string regOpenTime;
+    // "Open" before the close of play, "Closed" during play, "Finalized" once settled, as the
+    // operator writes it; empty when the answer gives none.
+    std::string drawState;
     std::optional<std::int64_t> turnoverOre;
     std::array<DrawMatch, kMatchCount> matches{};
     bool operator==(const Draw&) const = default;

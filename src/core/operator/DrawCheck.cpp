@@ -170,6 +170,11 @@ DrawCheck checkDraw(const RawDraw& raw, std::optional<int> askedDraw)
         return refuse(DrawFault::BadCloseTime);
     }
     draw.regCloseTime = *raw.regCloseTime;
+    // An opening time that does not read is no fault: the draw then claims no reports.
+    if (raw.regOpenTime && parseOperatorTime(*raw.regOpenTime)) {
+        draw.regOpenTime = *raw.regOpenTime;
+    }
+    draw.drawState = raw.drawState.value_or("");
     if (raw.currentNetSale) {
         draw.turnoverOre = parseKronor(*raw.currentNetSale);
     }

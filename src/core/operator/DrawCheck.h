@@ -35,6 +35,8 @@ struct RawDraw {
     bool hasDraw = false; // the answer holds a draw at all
     std::optional<long long> drawNumber;
     std::optional<std::string> regCloseTime;
+    std::optional<std::string> regOpenTime;
+    std::optional<std::string> drawState;
     std::optional<std::string> currentNetSale;
     std::optional<std::vector<RawDrawMatch>> events;
 };
