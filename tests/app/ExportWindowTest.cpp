@@ -24,6 +24,16 @@ const QString kMessageM = QStringLiteral("Skapar nu fil till Svenska Spel Matema
 const QString kMessageE = QStringLiteral("Skapar nu fil till Svenska Spel Enkelrader");
 const trivane::LocalDateTime kMarch5{2024, 3, 5, 10, 0, 0};
 
+const QString kReplaceM = QStringLiteral(
+    "Trivane-SvSpM-240305.txt finns redan och har ett annat system. Vill du ersätta den?");
+const QString kReplaceE = QStringLiteral(
+    "Trivane-SvSpE240305.txt finns redan och har ett annat system. Vill du ersätta den?");
+const QString kRemoveE = QStringLiteral(
+    "Trivane-SvSpE240305.txt finns redan och har ett annat system. Vill du ta bort den?");
+// The signs of mixed.txt: hedged secure matches, so no single rows and no E file.
+const QStringList kMixedCodes = {"S1  ", "U X ", "S X2", "U  2", "U1  ", "S1X2", "U X ",
+                                 "U1  ", "S  2", "U  2", "U1  ", "U X ", "U1  "};
+
 QByteArray crlfLines(const std::vector<std::string>& lines)
 {
     QByteArray bytes;
@@ -49,6 +59,8 @@ private slots:
     void mFileFailureWritesNoEFile();
     void eFileFailureKeepsTheMFile();
     void folderNamedLikeTheEFileStays();
+    void filesOfAnotherSystem_data();
+    void filesOfAnotherSystem();
 };
 
 void ExportWindowTest::cleanup()
@@ -245,6 +257,84 @@ void ExportWindowTest::folderNamedLikeTheEFileStays()
     QCOMPARE(f.statusText(), QStringLiteral("Sparat: ") + f.dir().filePath(kMName));
     QVERIFY(QFileInfo(f.dir().filePath(kEName)).isDir());
     QVERIFY(inside.exists());
+}
+
+void ExportWindowTest::filesOfAnotherSystem_data()
+{
+    QTest::addColumn<bool>("mixedSigns"); // else the start-up signs
+    // What stands in the folder before the export, and after it; empty: no such file.
+    QTest::addColumn<QByteArray>("mBefore");
+    QTest::addColumn<QByteArray>("eBefore");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QByteArray>("mAfter");
+    QTest::addColumn<QByteArray>("eAfter");
+    QTest::addColumn<QString>("status"); // %1: the folder
+    const QByteArray startUpM = testData(QStringLiteral("uploads/startup-M.txt"));
+    const QByteArray startUpE = testData(QStringLiteral("uploads/startup-E.txt"));
+    const QByteArray mixedM = testData(QStringLiteral("uploads/mixed-M.txt"));
+    const QByteArray oneRow = "Stryktipset\r\nE,1,1,1,1,1,1,1,1,X,1,1,1,X\r\n";
+    const QString klar = QStringLiteral("Sparat: %1/Trivane-240305.txt");
+    const QString both =
+        QStringLiteral("Sparat: %1/Trivane-SvSpM-240305.txt, Trivane-SvSpE240305.txt");
+    const QString removed =
+        QStringLiteral("Sparat: %1/Trivane-SvSpM-240305.txt; borttagen: Trivane-SvSpE240305.txt");
+    QTest::newRow("mReplaced") << false << mixedM << QByteArray() << QStringList{"Ersätt"}
+                               << QStringList({kMessageM, kReplaceM, kMessageE}) << startUpM
+                               << startUpE << both;
+    QTest::newRow("mKept") << false << mixedM << QByteArray() << QStringList{"Avbryt"}
+                           << QStringList({kMessageM, kReplaceM}) << mixedM << QByteArray() << klar;
+    QTest::newRow("eReplaced") << false << QByteArray() << oneRow << QStringList{"Ersätt"}
+                               << QStringList({kMessageM, kReplaceE, kMessageE}) << startUpM
+                               << startUpE << both;
+    // Every question comes first: keeping the E file keeps the M file as well.
+    QTest::newRow("mReplacedEKept")
+        << false << mixedM << oneRow << QStringList({"Ersätt", "Avbryt"})
+        << QStringList({kMessageM, kReplaceM, kReplaceE}) << mixedM << oneRow << klar;
+    QTest::newRow("eRemoved") << true << QByteArray() << startUpE << QStringList{"Ta bort"}
+                              << QStringList({kMessageM, kRemoveE}) << mixedM << QByteArray()
+                              << removed;
+    QTest::newRow("eKeptFromRemoval")
+        << true << QByteArray() << startUpE << QStringList{"Avbryt"}
+        << QStringList({kMessageM, kRemoveE}) << QByteArray() << startUpE << klar;
+    // Not one of the program's upload files: replaced without a question, as ever.
+    QTest::newRow("foreignM") << false << QByteArray("earlier\r\n") << QByteArray() << QStringList()
+                              << QStringList({kMessageM, kMessageE}) << startUpM << startUpE
+                              << both;
+}
+
+void ExportWindowTest::filesOfAnotherSystem()
+{
+    QFETCH(bool, mixedSigns);
+    QFETCH(QByteArray, mBefore);
+    QFETCH(QByteArray, eBefore);
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, texts);
+    QFETCH(QByteArray, mAfter);
+    QFETCH(QByteArray, eAfter);
+    QFETCH(QString, status);
+    WindowFixture f(kMarch5);
+    {
+        MessageCatcher klar;
+        if (mixedSigns) {
+            f.setSignCodes(kMixedCodes);
+        }
+        f.click(f.klarButton());
+    }
+    for (const auto& [name, bytes] : {std::pair{kMName, mBefore}, std::pair{kEName, eBefore}}) {
+        QFile file(f.dir().filePath(name));
+        QVERIFY(bytes.isEmpty() || (file.open(QIODevice::WriteOnly) && file.write(bytes) > 0));
+    }
+    MessageCatcher catcher;
+    catcher.answer(answers);
+    f.click(f.exportButton());
+
+    QCOMPARE(catcher.texts(), texts);
+    for (const auto& [name, bytes] : {std::pair{kMName, mAfter}, std::pair{kEName, eAfter}}) {
+        QCOMPARE(QFileInfo::exists(f.dir().filePath(name)), !bytes.isEmpty());
+        QCOMPARE(f.fileBytes(name), bytes);
+    }
+    QCOMPARE(f.statusText(), status.arg(f.dir().path()));
 }
 
 QTEST_MAIN(ExportWindowTest)

@@ -11,10 +11,11 @@
 
 namespace FileSaver {
 
-SaveResult save(const QString& name, const std::function<std::string()>& contents)
+SaveResult save(const QString& folder, const QString& name,
+                const std::function<std::string()>& contents)
 {
-    SaveResult result{name, QDir::current().absoluteFilePath(name), false, {}};
-    QSaveFile file(name);
+    SaveResult result{name, QDir(folder).absoluteFilePath(name), false, {}};
+    QSaveFile file(result.absolutePath);
     bool stoppedShort = false;
     qint64 size = 0;
     // Unbuffered, so the write itself fails on a full disk and its short count is seen here:
@@ -30,23 +31,25 @@ SaveResult save(const QString& name, const std::function<std::string()>& content
         const QString systemText = file.errorString();
         file.cancelWriting();
         result.reason =
-            Reasons::writeFailure(diagnoseWriteFailure(name, stoppedShort, size), systemText);
+            Reasons::writeFailure(diagnoseWriteFailure(result.absolutePath, stoppedShort, size),
+                                  QFileInfo(result.absolutePath).absolutePath(), systemText);
     }
     return result;
 }
 
-std::optional<RemovalResult> removeIfPresent(const QString& name)
+std::optional<RemovalResult> removeIfPresent(const QString& folder, const QString& name)
 {
-    const QFileInfo info(name);
+    const QString path = QDir(folder).absoluteFilePath(name);
+    const QFileInfo info(path);
     if (!info.isSymLink() && (!info.exists() || info.isDir())) {
         return std::nullopt;
     }
-    QFile file(name);
+    QFile file(path);
     RemovalResult result{name, file.remove(), {}};
     if (!result.removed) {
         // A removal needs no room, so a full disk is never its reason.
-        result.reason =
-            Reasons::writeFailure(diagnoseWriteFailure(name, false, -1), file.errorString());
+        result.reason = Reasons::writeFailure(diagnoseWriteFailure(path, false, -1),
+                                              info.absolutePath(), file.errorString());
     }
     return result;
 }

@@ -13,6 +13,7 @@
 #include "app/platform/Desktop.h"
 #include "app/signentry/SignEntryColumn.h"
 #include "app/system/ReportFile.h"
+#include "app/weekfiles/WeekFiles.h"
 #include "app/widgets/ElidedLabel.h"
 #include "app/widgets/FileDialog.h"
 #include "app/widgets/LayoutUnits.h"
@@ -81,6 +82,8 @@ void MainWindow::buildMenus()
     connect(m_menus->openReport(), &QAction::triggered, this, &MainWindow::onOpenReportChosen);
     connect(m_menus->recentReports(), &RecentReportsMenu::reportChosen, this,
             &MainWindow::openReport);
+    connect(m_menus->weekFolder(), &QAction::triggered, this,
+            [this] { WeekFiles::chooseFolder(this); });
     connect(m_menus->quit(), &QAction::triggered, this, &MainWindow::onQuitClicked);
     connect(m_menus->fetchDraw(), &QAction::triggered, this, &MainWindow::onFetchDrawChosen);
     connect(m_menus->openDrawFile(), &QAction::triggered, this, &MainWindow::onOpenDrawFileChosen);
@@ -123,11 +126,6 @@ void MainWindow::setNetworkTimeout(std::chrono::milliseconds timeout)
     m_operator->setTimeout(timeout);
 }
 
-void MainWindow::reportSaveFailure(const SaveResult& result)
-{
-    MessageBox::show(this, Reasons::notSaved(result.fileName, result.reason));
-}
-
 void MainWindow::onSignCodeChosen(int match, const SignCode& code)
 {
     m_week.setSignCode(match, code);
@@ -142,25 +140,29 @@ void MainWindow::onResultSignChosen(int match, Sign sign)
 
 void MainWindow::onKlarClicked()
 {
-    std::optional<SaveResult> report;
+    const Week before = m_week;
+    std::optional<ReportFile::Outcome> report;
     const Validation validation = m_week.accept([this, &report](const GeneratedSystem& system) {
-        const ReportFile::Outcome written = ReportFile::write(*m_clock, system);
-        report = written.file;
-        return written.file.saved ? std::optional<LocalDateTime>(written.moment) : std::nullopt;
+        report = ReportFile::write(this, *m_clock, system);
+        return report->file.saved ? std::optional<LocalDateTime>(report->moment) : std::nullopt;
     });
     if (validation != Validation::Accepted) {
         render();
         MessageBox::show(this, QString::fromStdString(validationMessage(validation)));
         return;
     }
-    m_fileMessage = report->saved ? QStringLiteral("Sparat: ") + report->absolutePath : QString();
-    if (report->saved) {
-        m_menus->recentReports()->remember(report->absolutePath);
+    // The player kept the report of another system: the week stays as it was.
+    if (report->withdrawn) {
+        m_week = before;
+        render();
+        return;
+    }
+    const SaveResult& file = report->file;
+    m_fileMessage = file.saved ? QStringLiteral("Sparat: ") + file.absolutePath : QString();
+    if (file.saved) {
+        m_menus->recentReports()->remember(file.absolutePath);
     }
     render();
-    if (!report->saved) {
-        reportSaveFailure(*report);
-    }
 }
 
 void MainWindow::onRattaClicked()
@@ -173,10 +175,12 @@ void MainWindow::onExportClicked()
 {
     const SubmissionExport::Outcome outcome =
         SubmissionExport::run(this, *m_clock, m_week.system()->coupons);
+    if (outcome.withdrawn) {
+        return;
+    }
     if (!outcome.mFile.saved) {
         m_fileMessage = QString();
         render();
-        reportSaveFailure(outcome.mFile);
         return;
     }
     QString status = QStringLiteral("Sparat: ") + outcome.mFile.absolutePath;
@@ -188,9 +192,6 @@ void MainWindow::onExportClicked()
     }
     m_fileMessage = status;
     render();
-    if (outcome.eFile && !outcome.eFile->saved) {
-        reportSaveFailure(*outcome.eFile);
-    }
     if (outcome.staleEFile && !outcome.staleEFile->removed) {
         MessageBox::show(
             this, Reasons::notRemoved(outcome.staleEFile->fileName, outcome.staleEFile->reason));

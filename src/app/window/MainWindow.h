@@ -55,7 +55,6 @@ class ResultFetch;
 class WindowMenus;
 struct DrawAnswer;
 struct ResultAnswer;
-struct SaveResult;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -105,7 +104,6 @@ private:
     void buildStatusBar();
     // Shows the week, the status bar and the menus that follow it.
     void render();
-    void reportSaveFailure(const SaveResult& result);
     // Sets the result of an accepted answer and shows what it won; a box for any other.
     bool applyResultAnswer(const ResultAnswer& answer);
     // Holds and shows a draw that holds; a box for any other.
