@@ -2,8 +2,10 @@
 // The export button: its two announcements, the M and E upload files and their failures.
 #include "StartUpUpload.h"
 #include "WindowTestSupport.h"
+#include "app/widgets/FileDialog.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -61,6 +63,8 @@ private slots:
     void folderNamedLikeTheEFileStays();
     void filesOfAnotherSystem_data();
     void filesOfAnotherSystem();
+    void unsavedFileOffersAnotherFolder_data();
+    void unsavedFileOffersAnotherFolder();
 };
 
 void ExportWindowTest::cleanup()
@@ -335,6 +339,82 @@ void ExportWindowTest::filesOfAnotherSystem()
         QCOMPARE(f.fileBytes(name), bytes);
     }
     QCOMPARE(f.statusText(), status.arg(f.dir().path()));
+}
+
+void ExportWindowTest::unsavedFileOffersAnotherFolder_data()
+{
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("texts"); // %1: the week's folder before
+    const QString gone =
+        QStringLiteral("Filen Trivane-SvSpM-240305.txt kunde inte sparas: mappen %1 finns inte");
+    // The folder chosen for the week is gone by the time of the export.
+    QTest::newRow("folderGone") << "gone" << QStringLiteral("Välj en annan mapp…")
+                                << QStringList({kMessageM, gone, kMessageE});
+    QTest::newRow("folderGoneAvbryt")
+        << "gone" << QStringLiteral("Avbryt") << QStringList({kMessageM, gone});
+    // The M file is saved, the E file is not: both go to the folder chosen, together.
+    QTest::newRow("eFileBlocked") << "eBlocked" << QStringLiteral("Välj en annan mapp…")
+                                  << QStringList({kMessageM, kMessageE,
+                                                  QStringLiteral("Filen Trivane-SvSpE240305.txt "
+                                                                 "kunde inte sparas: det finns en "
+                                                                 "mapp med det namnet")});
+}
+
+void ExportWindowTest::unsavedFileOffersAnotherFolder()
+{
+    QFETCH(QString, problem);
+    QFETCH(QString, answer);
+    QFETCH(QStringList, texts);
+    WindowFixture f(kMarch5);
+    const QTemporaryDir elsewhere;
+    const QString stick = f.dir().filePath(QStringLiteral("stick"));
+    QVERIFY(f.dir().mkdir(QStringLiteral("stick")));
+    {
+        MessageCatcher klar;
+        FileDialog::setNextFolder(stick);
+        f.control<QAction>(QStringLiteral("weekFolderAction"))->trigger();
+        f.click(f.klarButton());
+    }
+    const QString statusBefore = f.statusText();
+    if (problem == "gone") {
+        QVERIFY(QDir(stick).removeRecursively());
+    } else {
+        QVERIFY(QDir(stick).mkdir(kEName));
+    }
+    MessageCatcher catcher;
+    catcher.answer({answer});
+    const bool chosen = answer != QStringLiteral("Avbryt");
+    if (chosen) {
+        FileDialog::setNextFolder(elsewhere.path());
+    }
+    f.click(f.exportButton());
+
+    QCOMPARE(catcher.texts(), texts.replaceInStrings(QStringLiteral("%1"), stick));
+    // One question among the announcements: the box of the file not saved.
+    QStringList questions;
+    for (const SeenMessage& message : catcher.seen()) {
+        if (!message.buttonTexts.isEmpty()) {
+            questions << message.buttonTexts.join(QLatin1Char('|'));
+        }
+    }
+    QCOMPARE(questions, QStringList{QStringLiteral("Välj en annan mapp…|Avbryt")});
+    const QDir there(elsewhere.path());
+    if (!chosen) {
+        QVERIFY(there.isEmpty());
+        QCOMPARE(f.statusText(), QString());
+        QVERIFY(statusBefore.startsWith(QStringLiteral("Sparat: ")));
+        return;
+    }
+    QCOMPARE(there.entryList(QDir::Files, QDir::Name), QStringList({kEName, kMName}));
+    const auto bytes = [&there](const QString& name) {
+        QFile file(there.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QCOMPARE(bytes(kMName), crlfLines(trivane::fixtures::kStartUpMLines));
+    QCOMPARE(bytes(kEName), crlfLines(trivane::fixtures::kStartUpELines));
+    QCOMPARE(f.statusText(),
+             QStringLiteral("Sparat: ") + there.filePath(kMName) + QStringLiteral(", ") + kEName);
 }
 
 QTEST_MAIN(ExportWindowTest)

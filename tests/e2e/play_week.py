@@ -166,10 +166,19 @@ w.step_right("Tecken match 1")
 w.expect_label("Teckenkod match 1", "S  2")
 w.step_right("Tecken match 1")
 w.expect_label("Teckenkod match 1", "S1X ")
+# The day's files hold the first system: each is replaced or removed once the player says so.
 w.press("Klar")
+report_name = os.path.basename(report)
+asked = w.close_message("Ersätt")
+if asked != "%s finns redan och har ett annat system. Vill du ersätta den?" % report_name:
+    w.fail("Klar asked %r before replacing the first system's report" % asked)
 w.expect_label("Status", "Sparat: " + report, "the status bar did not name the hedged report")
 w.press("Skapa filer till Svenska Spel")
 w.close_message()
+asked = [w.close_message("Ersätt"), w.close_message("Ta bort")]
+if asked != ["%s finns redan och har ett annat system. Vill du %s den?" % (name, verb)
+             for name, verb in ((os.path.basename(m_path), "ersätta"), (e_name, "ta bort"))]:
+    w.fail("the export asked %r before replacing the first system's files" % asked)
 w.expect_label("Status", "Sparat: %s; borttagen: %s" % (m_path, e_name),
                "the status bar did not say the export removed the E file")
 if os.path.exists(e_path):

@@ -153,7 +153,9 @@ class RealWindow:
             return seen == text, seen
         self.wait_until(what or "%s did not become %r" % (description, text), probe)
 
-    def close_message(self):
+    def close_message(self, button=None):
+        """Closes the next message box with its one button, or with the button of that name;
+        gives the box's text."""
         def find():
             app = self.application()
             if app is None:
@@ -162,8 +164,12 @@ class RealWindow:
                 pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG) and n.getState().contains(
                     pyatspi.STATE_SHOWING)), None)
         box = self.wait_for(find, "a message box")
-        text = " ".join(n.name for n in self.walk(box) if n.getRole() == pyatspi.ROLE_LABEL)
-        ok = next(n for n in self.walk(box) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+        text = " ".join(n.name for n in self.walk(box)
+                        if n.getRole() == pyatspi.ROLE_LABEL and n.name)
+        ok = next((n for n in self.walk(box) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and
+                   button in (None, n.name)), None)
+        if ok is None:
+            self.fail("the message box %r has no button %r" % (text, button))
         x, y, w, h = self.extents(ok)
         self.click(x + w // 2, y + h // 2)
 

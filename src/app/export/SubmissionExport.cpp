@@ -34,7 +34,8 @@ Outcome run(QWidget* parent, const Clock& clock, const trivane::CouponMatrix& co
 {
     const trivane::SubmissionBytes files = trivane::submissionBytes(coupons);
 
-    // Each name takes the date at its own moment; the M file's before its message.
+    // Each name takes the date at its own moment: the M file's before its message, the E
+    // file's after it.
     const QString mName = QString::fromStdString(trivane::mFileName(clock.now()));
     MessageBox::show(parent, QStringLiteral("Skapar nu fil till Svenska Spel Matematiska system"));
     const QString eName = QString::fromStdString(trivane::eFileName(clock.now()));

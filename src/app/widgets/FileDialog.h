@@ -23,7 +23,7 @@ std::optional<QString> chooseFolder(QWidget* parent, const QString& name, const 
 // For tests: the next dialog is not shown and answers `path` (nullopt: cancelled) at once, as
 // the player would: its folder is kept too.
 void setNextFileName(const std::optional<QString>& path);
-// The same for the next folder dialog: it answers `folder` (nullopt: cancelled) at once.
+// The same for a folder: the next dialog answers `folder` (nullopt: cancelled) at once.
 void setNextFolder(const std::optional<QString>& folder);
 
 } // namespace FileDialog

@@ -12,11 +12,15 @@
 //   sign sliders ──> Week::setSignCode (drops the system) ──> render
 //   "Klar" ──> Week::accept: validate the 13 codes, expand the U 9-0-80 template into 24
 //        coupons, and have ReportFile write the dated report (bytes from the core); the week
-//        takes the system only with its report's moment ──> render: CouponBoard shows the
-//        coupons and the guarantee list
+//        takes the system only with its report's moment, and is put back as it was when the
+//        player keeps a report of another system ──> render: CouponBoard shows the coupons and
+//        the guarantee list
 //   result sliders ──> Week::setResultSign (grades again once graded) ──> render
 //   "Rätta" ──> Week::grade: each coupon's correct count and the winning rows per prize class
 //   export button ──> SubmissionExport: the operator's M and E upload files
+//   Both write in the week's folder ("Arkiv → Mapp för veckans filer…", WeekFiles), which
+//        asks before a file of another system goes and offers another folder for a file that
+//        cannot be saved
 //   "Öppna rapport…", the command line or a drop ──> ReportFile::read: SmallFileReader, then
 //        the core reads the report back into its signs and moment ──> Week::restore
 //   "Hämta resultat…" ──> ResultFetch: the week's draw, or the draw of the week looked up, the
