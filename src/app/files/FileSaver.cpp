@@ -2,7 +2,6 @@
 #include "app/files/FileSaver.h"
 
 #include "app/files/WriteFailure.h"
-#include "app/messages/Reasons.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +13,7 @@ namespace FileSaver {
 SaveResult save(const QString& folder, const QString& name,
                 const std::function<std::string()>& contents)
 {
-    SaveResult result{name, QDir(folder).absoluteFilePath(name), false, {}};
+    SaveResult result{name, QDir(folder).absoluteFilePath(name), false, {}, {}};
     QSaveFile file(result.absolutePath);
     bool stoppedShort = false;
     qint64 size = 0;
@@ -30,9 +29,8 @@ SaveResult save(const QString& folder, const QString& name,
     if (!result.saved) {
         const QString systemText = file.errorString();
         file.cancelWriting();
-        result.reason =
-            Reasons::writeFailure(diagnoseWriteFailure(result.absolutePath, stoppedShort, size),
-                                  QFileInfo(result.absolutePath).absolutePath(), systemText);
+        result.problem = diagnoseWriteFailure(result.absolutePath, stoppedShort, size);
+        result.systemText = systemText;
     }
     return result;
 }
@@ -45,11 +43,11 @@ std::optional<RemovalResult> removeIfPresent(const QString& folder, const QStrin
         return std::nullopt;
     }
     QFile file(path);
-    RemovalResult result{name, file.remove(), {}};
+    RemovalResult result{name, path, file.remove(), {}, {}};
     if (!result.removed) {
         // A removal needs no room, so a full disk is never its reason.
-        result.reason = Reasons::writeFailure(diagnoseWriteFailure(path, false, -1),
-                                              info.absolutePath(), file.errorString());
+        result.problem = diagnoseWriteFailure(path, false, -1);
+        result.systemText = file.errorString();
     }
     return result;
 }

@@ -10,6 +10,7 @@
 #include "core/model/Limits.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace WeekFiles {
 
@@ -49,7 +50,9 @@ bool mayChange(QWidget* parent, const QString& folder, const QString& name, Chan
 
 bool offerAnotherFolder(QWidget* parent, const SaveResult& failed)
 {
-    return MessageBox::ask(parent, Reasons::notSaved(failed.fileName, failed.reason),
+    const QString reason = Reasons::writeFailure(
+        failed.problem, QFileInfo(failed.absolutePath).absolutePath(), failed.systemText);
+    return MessageBox::ask(parent, Reasons::notSaved(failed.fileName, reason),
                            QStringLiteral("Välj en annan mapp…")) &&
            chooseFolder(parent);
 }

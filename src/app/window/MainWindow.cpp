@@ -26,6 +26,7 @@
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
@@ -193,8 +194,12 @@ void MainWindow::onExportClicked()
     m_fileMessage = status;
     render();
     if (outcome.staleEFile && !outcome.staleEFile->removed) {
-        MessageBox::show(
-            this, Reasons::notRemoved(outcome.staleEFile->fileName, outcome.staleEFile->reason));
+        MessageBox::show(this, Reasons::notRemoved(
+                                   outcome.staleEFile->fileName,
+                                   Reasons::writeFailure(
+                                       outcome.staleEFile->problem,
+                                       QFileInfo(outcome.staleEFile->absolutePath).absolutePath(),
+                                       outcome.staleEFile->systemText)));
     }
 }
 
