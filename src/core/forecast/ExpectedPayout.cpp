@@ -7,8 +7,12 @@
 #include "core/system/CouponGenerator.h"
 #include "core/system/Validation.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <numeric>
+#include <vector>
 
 namespace trivane {
 
@@ -18,6 +22,11 @@ namespace {
 // secure matches add at most four); fewer right U-matches can never reach a class.
 constexpr int kFewestURight = 10 - kSecureMatchCount;
 constexpr std::size_t kURightSpan = kUMatchCount - kFewestURight + 1; // 6, 7, 8 and 9 right
+
+constexpr int outcomesOf(int matches)
+{
+    return matches == 0 ? 1 : 3 * outcomesOf(matches - 1);
+}
 
 using RightCounts = std::array<double, kUMatchCount + 1>; // by right matches, 0 to 9
 
@@ -101,9 +110,12 @@ URows expandURows(const CouponMatrix& coupons, const UMatches& u)
 
 // Walks the U-matches' outcomes depth first, counting each U-row's right matches on the way
 // down, and keeps the outcomes where some row has six or more right.
-void walkU(const UMatches& u, const URows& rows, int depth, const std::vector<std::uint8_t>& hits,
+// `hitsByDepth` holds each row's right matches so far, one level for each depth.
+void walkU(const UMatches& u, const URows& rows, int depth,
+           std::array<std::vector<std::uint8_t>, kUMatchCount + 1>& hitsByDepth,
            const RightCounts& shares, double probability, std::vector<UOutcome>& out)
 {
+    const std::vector<std::uint8_t>& hits = hitsByDepth[static_cast<std::size_t>(depth)];
     if (depth == kUMatchCount) {
         UOutcome outcome;
         outcome.probability = probability;
@@ -123,7 +135,7 @@ void walkU(const UMatches& u, const URows& rows, int depth, const std::vector<st
         return;
     }
     const auto d = static_cast<std::size_t>(depth);
-    std::vector<std::uint8_t> next(hits.size());
+    std::vector<std::uint8_t>& next = hitsByDepth[static_cast<std::size_t>(depth) + 1];
     for (const Sign sign : kSigns) {
         const auto s = static_cast<std::size_t>(sign);
         const std::vector<std::uint8_t>& add = rows.holds[d][s];
@@ -132,7 +144,7 @@ void walkU(const UMatches& u, const URows& rows, int depth, const std::vector<st
         }
         RightCounts nextShares = shares;
         addShare(nextShares, depth, u.shares[d][s]);
-        walkU(u, rows, depth + 1, next, nextShares, probability * u.odds[d][s], out);
+        walkU(u, rows, depth + 1, hitsByDepth, nextShares, probability * u.odds[d][s], out);
     }
 }
 
@@ -191,11 +203,15 @@ ExpectedPayout expectedPayout(const SignCodeRow& codes, const Draw& draw,
         }
     }
     std::vector<UOutcome> uOutcomes;
-    uOutcomes.reserve(19683);
+    uOutcomes.reserve(outcomesOf(kUMatchCount));
     const URows uRows = expandURows(system.coupons, u);
     RightCounts publicStart{};
     publicStart[0] = 1;
-    walkU(u, uRows, 0, std::vector<std::uint8_t>(uRows.count), publicStart, 1.0, uOutcomes);
+    std::array<std::vector<std::uint8_t>, kUMatchCount + 1> hitsByDepth;
+    for (std::vector<std::uint8_t>& hits : hitsByDepth) {
+        hits.assign(uRows.count, 0);
+    }
+    walkU(u, uRows, 0, hitsByDepth, publicStart, 1.0, uOutcomes);
 
     const double turnover = static_cast<double>(std::max<std::int64_t>(turnoverKronor, 0));
     const auto pools = classPools(turnoverKronor);
@@ -203,7 +219,7 @@ ExpectedPayout expectedPayout(const SignCodeRow& codes, const Draw& draw,
     // The secure matches' 81 outcomes: a secure match's cell is the same on every coupon, so
     // each multiplies every U-row alike.
     const Coupon& anyCoupon = system.coupons[0];
-    for (int outcome = 0; outcome < 81; ++outcome) {
+    for (int outcome = 0; outcome < outcomesOf(kSecureMatchCount); ++outcome) {
         RightCounts ownSecure{};
         ownSecure[0] = 1;
         RightCounts publicSecure{};
@@ -237,21 +253,36 @@ ExpectedPayout expectedPayout(const SignCodeRow& codes, const Draw& draw,
             }
         }
         ClassAmounts sum{};
+        // One class for one U-outcome; the class a constant, so the short sums unroll.
+        const auto add = [&]<std::size_t k>(const UOutcome& o) {
+            // Class k needs at least 9 - k right U-matches.
+            constexpr std::size_t fewest = kURightSpan - 1 - k;
+            double own = 0;
+            for (std::size_t j = fewest; j < kURightSpan; ++j) {
+                own += ownWeight[k][j] * o.ownRows[j];
+            }
+            if (own == 0) {
+                return;
+            }
+            double publicRows = 0;
+            for (std::size_t j = fewest; j < kURightSpan; ++j) {
+                publicRows += publicWeight[k][j] * o.publicShare[j];
+            }
+            sum[k] += o.probability * own * amountPerRow(k, pools[k], publicRows, own);
+        };
         for (const UOutcome& o : uOutcomes) {
-            for (std::size_t k = 0; k < kPrizeClassCount; ++k) {
-                if (!reached[k]) {
-                    continue; // no row of the system reaches the class with these secure signs
-                }
-                double own = 0;
-                double publicRows = 0;
-                // Class k needs at least 9 - k right U-matches.
-                for (std::size_t j = kURightSpan - 1 - k; j < kURightSpan; ++j) {
-                    own += ownWeight[k][j] * o.ownRows[j];
-                    publicRows += publicWeight[k][j] * o.publicShare[j];
-                }
-                if (own > 0) {
-                    sum[k] += o.probability * own * amountPerRow(k, pools[k], publicRows, own);
-                }
+            // A class no row of the system reaches with these secure signs is left out.
+            if (reached[0]) {
+                add.operator()<0>(o);
+            }
+            if (reached[1]) {
+                add.operator()<1>(o);
+            }
+            if (reached[2]) {
+                add.operator()<2>(o);
+            }
+            if (reached[3]) {
+                add.operator()<3>(o);
             }
         }
         for (std::size_t k = 0; k < kPrizeClassCount; ++k) {
