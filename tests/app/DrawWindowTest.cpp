@@ -325,13 +325,14 @@ void DrawWindowTest::drawRead()
 void DrawWindowTest::panelZoomsWithTheForm_data()
 {
     QTest::addColumn<int>("percent");
-    QTest::addColumn<int>("rowHeight"); // 240 layout units a match row
-    QTest::addColumn<qreal>("points");  // the form's 8 pt
-    QTest::newRow("100") << 100 << 16 << 8.0;
-    QTest::newRow("125") << 125 << 20 << 10.0;
-    QTest::newRow("150") << 150 << 24 << 12.0;
-    QTest::newRow("175") << 175 << 28 << 14.0;
-    QTest::newRow("200") << 200 << 32 << 16.0;
+    QTest::addColumn<int>("rowHeight");       // 240 layout units a match row
+    QTest::addColumn<qreal>("points");        // the form's 8 pt
+    QTest::addColumn<qreal>("headingPoints"); // the heading's 9.75 pt
+    QTest::newRow("100") << 100 << 16 << 8.0 << 9.75;
+    QTest::newRow("125") << 125 << 20 << 10.0 << 12.1875;
+    QTest::newRow("150") << 150 << 24 << 12.0 << 14.625;
+    QTest::newRow("175") << 175 << 28 << 14.0 << 17.0625;
+    QTest::newRow("200") << 200 << 32 << 16.0 << 19.5;
 }
 
 void DrawWindowTest::panelZoomsWithTheForm()
@@ -339,6 +340,7 @@ void DrawWindowTest::panelZoomsWithTheForm()
     QFETCH(int, percent);
     QFETCH(int, rowHeight);
     QFETCH(qreal, points);
+    QFETCH(qreal, headingPoints);
     WindowFixture f(kWednesday);
     MessageCatcher catcher;
     QVERIFY(f.window()->openDrawFile(testDataPath(QStringLiteral("operator/draw-4970.json"))));
@@ -360,8 +362,11 @@ void DrawWindowTest::panelZoomsWithTheForm()
     if (percent == 200) {
         QCOMPARE(matches->columnWidth(0), 2 * 167);
     }
-    // The table's text grows with the form's.
+    // The table's text grows with the form's, and the heading stays bold as it grows.
     QCOMPARE(matches->font().pointSizeF(), points);
+    const QFont heading = f.label(QStringLiteral("drawHeading"))->font();
+    QCOMPARE(heading.pointSizeF(), headingPoints);
+    QVERIFY(heading.bold());
 }
 
 void DrawWindowTest::rowsStandLevelWithTheSliders()
