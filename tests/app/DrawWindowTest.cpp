@@ -181,6 +181,7 @@ private slots:
     void cleanup();
     void drawFetchedFromTheOperator();
     void typedNumberIsKeptForTheSameWeek();
+    void clearedNumberIsNotOfferedAgain();
     void drawRead_data();
     void drawRead();
     void rowsStandLevelWithTheSliders();
@@ -241,6 +242,33 @@ void DrawWindowTest::typedNumberIsKeptForTheSameWeek()
     QCOMPARE(catcher.texts(),
              QStringList({QStringLiteral("Matcherna kunde inte hämtas: omgång 4971 finns inte"),
                           QStringLiteral("Matcherna kunde inte hämtas: omgång 4971 finns inte")}));
+}
+
+void DrawWindowTest::clearedNumberIsNotOfferedAgain()
+{
+    LoopbackServer server;
+    routeLookUp(server);
+    server.route("/draw/1/stryktipset/draws/4971", {404, "{}"});
+    server.route(kDrawPath, {200, draw4970()});
+    const ApiUrl api(server.baseUrl());
+    WindowFixture f(kWednesday);
+    MessageCatcher catcher;
+    const auto fetch = [&f](const QString& typed, bool clearsField) {
+        FetchDriver driver;
+        driver.typed = typed;
+        driver.clearsField = clearsField;
+        action(f, "fetchDrawAction")->trigger();
+        return QStringList{driver.firstSeen, driver.prefilled};
+    };
+    QCOMPARE(fetch(QStringLiteral("4971"), false),
+             QStringList({QString(), QStringLiteral("4971")}));
+    // The player deletes the number offered again and gives up.
+    QCOMPARE(fetch(QString(), true), QStringList({QStringLiteral("4971"), QString()}));
+    // Nothing typed stands any more: the look-up's draw of the week is offered.
+    QCOMPARE(fetch(QString(), false), QStringList({QString(), QStringLiteral("4970")}));
+    QCOMPARE(headingLines(f).value(0), QStringLiteral("Omgång 4970"));
+    QCOMPARE(catcher.texts(),
+             QStringList({QStringLiteral("Matcherna kunde inte hämtas: omgång 4971 finns inte")}));
 }
 
 void DrawWindowTest::drawFetchedFromTheOperator()

@@ -32,6 +32,13 @@ void FetchDriver::answerDialog(FetchResultDialog& dialog)
         }
     }
     firstSeen = field->text();
+    if (clearsField) {
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        prefilled = field->text();
+        dialog.reject();
+        return;
+    }
     if (!typed.isEmpty()) {
         field->selectAll();
         QTest::keyClicks(field, typed);

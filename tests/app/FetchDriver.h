@@ -14,6 +14,7 @@ class QProgressDialog;
 class FetchDriver {
 public:
     QString typed;                       // typed by the player over what stands in the field
+    bool clearsField = false;            // the player deletes what stands there and cancels
     std::function<void()> afterTyping;   // once, right after typing
     std::function<bool()> confirmWhen;   // what must hold before "Hämta" is pressed
     std::function<void()> beforeConfirm; // just before "Hämta" is pressed
