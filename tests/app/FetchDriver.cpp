@@ -32,6 +32,9 @@ void FetchDriver::answerDialog(FetchResultDialog& dialog)
         }
     }
     firstSeen = field->text();
+    if (whenOpen) {
+        whenOpen();
+    }
     if (clearsField) {
         field->selectAll();
         QTest::keyClick(field, Qt::Key_Backspace);

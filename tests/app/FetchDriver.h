@@ -13,6 +13,7 @@ class QProgressDialog;
 // on the progress box or change the week while it waits. It records what the dialogs showed.
 class FetchDriver {
 public:
+    std::function<void()> whenOpen;      // once, as soon as the dialog stands open
     QString typed;                       // typed by the player over what stands in the field
     bool clearsField = false;            // the player deletes what stands there and cancels
     std::function<void()> afterTyping;   // once, right after typing
