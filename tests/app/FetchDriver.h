@@ -11,6 +11,9 @@ class QProgressDialog;
 // Plays the player's part in the fetch dialogs, through their test hooks, as each stands open:
 // waits for the draw number to be filled in (or types one), confirms, and may press "Avbryt"
 // on the progress box or change the week while it waits. It records what the dialogs showed.
+// It never waits for good: once every request of the window is over and what it waits for has
+// not come, it gives up within seconds, as a player would, says why, and the test fails on what
+// it sees instead of hanging.
 class FetchDriver {
 public:
     std::function<void()> whenOpen;      // once, as soon as the dialog stands open
