@@ -77,11 +77,13 @@ QSize FormArea::roomOnScreen() const
     if (const QWidget* menu = m_window->menuWidget(); menu != nullptr && !menu->isHidden()) {
         bars += menu->sizeHint().height();
     }
-    if (const QStatusBar* status = m_window->findChild<QStatusBar*>();
+    if (const auto* status =
+            m_window->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
         status != nullptr && !status->isHidden()) {
         bars += status->sizeHint().height();
     }
-    return screen->availableGeometry().size() - frame - QSize(0, bars);
+    // Some room always, on a screen too small for even the bars.
+    return (screen->availableGeometry().size() - frame - QSize(0, bars)).expandedTo(QSize(1, 1));
 }
 
 void FormArea::fitToScreen()
