@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/window/FormArea.h"
 
+#include "app/widgets/LayoutUnits.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -77,20 +79,35 @@ QSize FormArea::roomOnScreen() const
     if (const QWidget* menu = m_window->menuWidget(); menu != nullptr && !menu->isHidden()) {
         bars += menu->sizeHint().height();
     }
-    if (const auto* status =
-            m_window->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
-        status != nullptr && !status->isHidden()) {
+    if (const QStatusBar* status = statusBar(); status != nullptr && !status->isHidden()) {
         bars += status->sizeHint().height();
     }
     // Some room always, on a screen too small for even the bars.
     return (screen->availableGeometry().size() - frame - QSize(0, bars)).expandedTo(QSize(1, 1));
 }
 
+QStatusBar* FormArea::statusBar() const
+{
+    return m_window->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 void FormArea::fitToScreen()
 {
-    // The content and the bars take the sizes of a new zoom now, not at the next pass of the
-    // event loop: the window's size is theirs.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (m_window->isVisible()) {
+        if (LayoutUnits::zoom() != m_fittedZoom) {
+            // After a zoom every widget takes its new size now, not at the next pass of the
+            // event loop: the window's size is theirs, and the player sees no frame between.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        } else {
+            // A new status text may change the status bar's height.
+            for (QWidget* bar : {m_window->menuWidget(), static_cast<QWidget*>(statusBar())}) {
+                if (bar != nullptr) {
+                    QCoreApplication::sendPostedEvents(bar, QEvent::LayoutRequest);
+                }
+            }
+        }
+    }
+    m_fittedZoom = LayoutUnits::zoom();
     m_content->layout()->activate();
     const QSize room = roomOnScreen();
     if (room == m_room && m_content->size() == m_fittedContent) {

@@ -6,6 +6,7 @@
 
 class QMainWindow;
 class QScreen;
+class QStatusBar;
 
 // The window's content: the draw's panel and the form side by side, each at the zoom's fixed
 // size. Where the window's screen has room for them they show whole and the window fits them
@@ -40,9 +41,12 @@ private:
     // and its bars; invalid while the window has no screen.
     QSize roomOnScreen() const;
     void keepFrameOnScreen();
+    // The window's own, not a dialog's.
+    QStatusBar* statusBar() const;
 
     QMainWindow* m_window = nullptr;
     QWidget* m_content = nullptr;
     QSize m_room;
     QSize m_fittedContent;
+    int m_fittedZoom = 0; // the zoom the window was last fitted at
 };
