@@ -31,6 +31,9 @@ struct Teams {
 
 std::optional<Teams> teamsOf(const RawDrawMatch& match)
 {
+    if (match.sideTwice) {
+        return std::nullopt;
+    }
     if (!blank(match.homeName) && !blank(match.awayName)) {
         return Teams{*match.homeName, *match.awayName};
     }
@@ -159,7 +162,9 @@ DrawCheck checkDraw(const RawDraw& raw, std::optional<int> askedDraw)
         }
         if (event.svenskaFolket) {
             match.publicPercent = triple(*event.svenskaFolket, parsePercent);
-            if (!match.publicPercent) {
+            // Shares of nothing would leave the public's play of the match undefined.
+            const auto& shares = match.publicPercent;
+            if (!shares || (*shares)[0] + (*shares)[1] + (*shares)[2] == 0) {
                 return refuse(DrawFault::BadPublic, matchNumber);
             }
         }
