@@ -96,10 +96,9 @@ void FileWindowTest::cleanup()
 void FileWindowTest::frameAddsTwoBarsAndKeepsTheForm()
 {
     WindowFixture f;
-    QWidget* form = f.window()->centralWidget();
-    QCOMPARE(form->objectName(), QStringLiteral("form"));
+    QWidget* form = f.form();
     QCOMPARE(form->size(), QSize(953, 498));
-    QCOMPARE(form->pos(), QPoint(0, f.window()->menuBar()->height()));
+    QCOMPARE(form->mapTo(f.window(), QPoint(0, 0)), QPoint(0, f.window()->menuBar()->height()));
     QCOMPARE(f.window()->height(),
              f.window()->menuBar()->height() + 498 + f.window()->statusBar()->height());
     QCOMPARE(f.window()->minimumSize(), f.window()->maximumSize());

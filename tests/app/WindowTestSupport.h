@@ -86,6 +86,8 @@ public:
         return m_window->findChild<T*>(name);
     }
     QLabel* label(const QString& name) const;
+    // The form itself, wherever the window holds it.
+    QWidget* form() const { return control<QWidget>(QStringLiteral("form")); }
 
     // The controls in the player's words; matches run 1..13, coupons 1..24.
     QAbstractButton* klarButton() const;

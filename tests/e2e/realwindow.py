@@ -139,6 +139,10 @@ class RealWindow:
         x, y, w, h = self.extents(self.control(pyatspi.ROLE_SCROLL_BAR, name=slider_name))
         self.click(x + w - 4, y + h // 2)
 
+    def slider_text(self, name):
+        """What a screen reader reads as a slider's value: the text its position stands for."""
+        return self.control(pyatspi.ROLE_SCROLL_BAR, name=name).queryText().getText(0, -1)
+
     def text_field(self, name):
         field = self.control(pyatspi.ROLE_TEXT, name=name)
         return field.queryText().getText(0, -1)

@@ -19,6 +19,7 @@
 #include "app/widgets/LayoutUnits.h"
 #include "app/widgets/MessageBox.h"
 #include "app/window/Form.h"
+#include "app/window/FormArea.h"
 #include "app/window/RecentReportsMenu.h"
 #include "app/window/WindowMenus.h"
 #include "app/window/ZoomControl.h"
@@ -54,14 +55,14 @@ MainWindow::MainWindow(std::unique_ptr<Clock> clock, QWidget* parent)
 
     LayoutUnits::setZoom(m_zoom.percent());
     m_form = new Form(this);
-    setCentralWidget(m_form);
     m_drawPanel = new DrawPanel(this);
-    addDockWidget(Qt::LeftDockWidgetArea, m_drawPanel);
+    m_area = new FormArea(m_drawPanel, m_form, this);
+    setCentralWidget(m_area);
     // The table comes after the form's last control.
     QWidget::setTabOrder(m_form->exportButton(), m_drawPanel->table());
     buildMenus();
     buildStatusBar();
-    // The form never changes size, so neither does the window around it.
+    // The form never changes size, so neither does the window around it, but for the screen.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(m_form->signEntry(), &SignEntryColumn::signCodeChosen, this,
@@ -80,6 +81,8 @@ MainWindow::~MainWindow() = default;
 void MainWindow::buildMenus()
 {
     m_menus = new WindowMenus(menuBar(), this);
+    // The menus grow with the zoom, as the form does.
+    LayoutUnits::setFont(menuBar(), 8);
     connect(m_menus->openReport(), &QAction::triggered, this, &MainWindow::onOpenReportChosen);
     connect(m_menus->recentReports(), &RecentReportsMenu::reportChosen, this,
             &MainWindow::openReport);
@@ -101,6 +104,7 @@ void MainWindow::buildMenus()
 void MainWindow::buildStatusBar()
 {
     statusBar()->setSizeGripEnabled(false);
+    LayoutUnits::setFont(statusBar(), 8);
     statusBar()->setAccessibleName(QStringLiteral("Status"));
     m_status = new ElidedLabel(statusBar());
     m_status->setObjectName(QStringLiteral("status"));
@@ -120,6 +124,7 @@ void MainWindow::render()
                           : won         ? QString::fromStdString(payoutStatusText(*won))
                                         : QString());
     m_menus->render(m_week.system().has_value(), m_week.draw().has_value(), m_drawShown);
+    m_area->fitToScreen();
 }
 
 void MainWindow::setNetworkTimeout(std::chrono::milliseconds timeout)

@@ -35,8 +35,9 @@
 // first in "Öppna senaste" (RecentReportsMenu). Settings keeps both between runs.
 //
 // The form (`Form`) keeps its fixed layout at each zoom; the draw's panel stands to its left
-// while the week has a draw, the menu bar sits above them and the status bar, which says where
-// the last file went or what the week won, below. The core decides what; the window decides
+// while the week has a draw, both in a `FormArea` that scrolls them where the screen is too
+// small for them whole; the menu bar sits above them and the status bar, which says where the
+// last file went or what the week won, below. The core decides what; the window decides
 // when, shows it and writes the files.
 
 #include "app/platform/Clock.h"
@@ -53,6 +54,7 @@
 class DrawPanel;
 class ElidedLabel;
 class Form;
+class FormArea;
 class OperatorClient;
 class DrawFetch;
 class ResultFetch;
@@ -116,6 +118,7 @@ private:
     std::unique_ptr<Clock> m_clock;
     ZoomLevel m_zoom = Settings().zoom();
     Form* m_form = nullptr;
+    FormArea* m_area = nullptr;
     DrawPanel* m_drawPanel = nullptr;
     ElidedLabel* m_status = nullptr;
     WindowMenus* m_menus = nullptr;
