@@ -3,11 +3,11 @@
 // network or from a file the player opens. Whatever is accepted must hold what the check
 // promises, and its texts and the system's chance must come out of it in range.
 #include "app/operator/DrawJson.h"
+#include "core/forecast/SystemChance.h"
 #include "core/operator/Draw.h"
 #include "core/operator/DrawCheck.h"
 #include "core/operator/DrawTexts.h"
 #include "core/operator/OperatorTime.h"
-#include "core/operator/SystemChance.h"
 
 #include <QByteArray>
 
