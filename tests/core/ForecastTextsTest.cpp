@@ -227,7 +227,7 @@ struct ExpectedCase {
     std::function<Draw()> draw;
     std::array<std::string_view, kMatchCount> codes;
     std::optional<std::int64_t> turnover;
-    std::optional<ExpectedFigures> figures;
+    std::optional<PayoutForecast> figures;
     bool wanted;
     ExpectedPayoutLines lines;
 };
@@ -248,7 +248,7 @@ TEST_P(ExpectedPayoutTexts, saySoWhenTheyCannot)
     EXPECT_EQ(expectedPayoutLines(draw, row.turnover, row.figures), row.lines);
 }
 
-const ExpectedFigures kHedgedFigures{{1200.062, 466.773, 378.765, 693.264}, 4320};
+const PayoutForecast kHedgedFigures{{1200.062, 466.773, 378.765, 693.264}, 2738.864, 4320, 4320};
 
 INSTANTIATE_TEST_SUITE_P(
     Draw4970, ExpectedPayoutTexts,
@@ -268,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
                      draw4970,
                      kStartUp,
                      20'000'000,
-                     ExpectedFigures{{9.491, 4.792, 4.705, 9.031}, 80},
+                     PayoutForecast{{9.491, 4.792, 4.705, 9.031}, 28.020, 80, 80},
                      true,
                      {"Förväntad utdelning enligt oddsen och folket",
                       {"13 rätt: 9" NBSP "kr", "12 rätt: 5" NBSP "kr", "11 rätt: 5" NBSP "kr",
@@ -278,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
                      draw4970,
                      kFourHedges,
                      20'000'000,
-                     ExpectedFigures{{919.589, 354.453, 296.211, 586.625}, 6480},
+                     PayoutForecast{{919.589, 354.453, 296.211, 586.625}, 2156.879, 6480, 6480},
                      true,
                      {"Förväntad utdelning enligt oddsen och folket",
                       {"13 rätt: 920" NBSP "kr", "12 rätt: 354" NBSP "kr", "11 rätt: 296" NBSP "kr",
@@ -290,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
             draw4970,
             kHedged,
             20'000'000,
-            ExpectedFigures{{30.0, 20.0, 10.0, 12.4}, 1000},
+            PayoutForecast{{30.0, 20.0, 10.0, 12.4}, 72.4, 1000, 1000},
             true,
             {"Förväntad utdelning enligt oddsen och folket",
              {"13 rätt: 30" NBSP "kr", "12 rätt: 20" NBSP "kr", "11 rätt: 10" NBSP "kr",

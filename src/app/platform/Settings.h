@@ -7,10 +7,12 @@
 #include <QSettings>
 #include <QString>
 
+#include <optional>
+
 // What the program keeps between runs, and nothing else: the zoom, the folder the open
-// dialogs last used and the recent reports, in ~/.config/Trivane/Trivane.conf. A file that
-// cannot be read gives the defaults and one that cannot be written is let be: the settings
-// never stop the program.
+// dialogs last used, the recent reports and the turnover last typed, in
+// ~/.config/Trivane/Trivane.conf. A file that cannot be read gives the defaults and one that cannot
+// be written is let be: the settings never stop the program.
 class Settings {
 public:
     Settings();
@@ -22,6 +24,10 @@ public:
     void setOpenFolder(const QString& folder);
     RecentReports recentReports() const;
     void setRecentReports(const RecentReports& reports);
+    // The turnover at close of play the player typed last, in whole kronor; nullopt when none
+    // above 0 was kept.
+    std::optional<qint64> typedTurnover() const;
+    void setTypedTurnover(qint64 kronor);
 
     // For tests and tools: settings are kept in `folder` instead of the player's.
     static void keepIn(const QString& folder);

@@ -163,17 +163,13 @@ bool expectedPayoutWanted(const SignCodeRow& codes, const Draw& draw,
 
 ExpectedPayoutLines expectedPayoutLines(const Draw& draw,
                                         std::optional<std::int64_t> turnoverKronor,
-                                        const std::optional<ExpectedFigures>& figures)
+                                        const std::optional<PayoutForecast>& figures)
 {
     ExpectedPayoutLines out;
     const auto missing = missingInput(draw, turnoverKronor);
     out.heading = missing ? *missing : std::string(kExpectedHeading);
-    const bool shown = figures && !missing && figures->rows > 0;
-    double total = 0;
+    const bool shown = figures && !missing && figures->stakeKronor > 0;
     for (std::size_t k = 0; k < kPrizeClassCount; ++k) {
-        if (shown) {
-            total += figures->perClass[k];
-        }
         out.lines[k] = classLine(k, shown ? kronorText(std::llround(figures->perClass[k]))
                                           : std::string(kAbsent));
     }
@@ -181,18 +177,17 @@ ExpectedPayoutLines expectedPayoutLines(const Draw& draw,
         out.lines.back() = "Totalt: " + std::string(kAbsent);
         return out;
     }
-    const std::int64_t hundredths =
-        std::llround(total * 100.0 / static_cast<double>(figures->rows));
+    const std::int64_t hundredths = std::llround(figures->total * 100.0 / figures->stakeKronor);
     const std::string perKrona = groupedNumber(hundredths / 100) + "," +
                                  std::to_string(hundredths % 100 / 10) +
                                  std::to_string(hundredths % 10);
-    out.lines.back() = "Totalt: " + kronorText(std::llround(total)) + " av " +
-                       kronorText(figures->rows) + " insats, " + perKrona +
+    out.lines.back() = "Totalt: " + kronorText(std::llround(figures->total)) + " av " +
+                       kronorText(std::llround(figures->stakeKronor)) + " insats, " + perKrona +
                        std::string(kNoBreakSpace) + "kr per krona";
     return out;
 }
 
-ClassLines prognosisLines(const std::optional<std::array<double, kPrizeClassCount>>& amounts)
+ClassLines prognosisLines(const std::optional<ClassAmounts>& amounts)
 {
     ClassLines out;
     out.heading = "Prognos för resultatraden";

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/forecast/ExpectedPayout.h"
 #include "core/model/PrizeClasses.h"
 #include "core/model/SignCode.h"
 #include "core/operator/Draw.h"
@@ -35,14 +36,6 @@ std::optional<std::int64_t> startingTurnover(const Draw& draw, bool closeHasPass
 // from a settled result of exactly `previousDraw` whose turnover reads and is above 0.
 std::optional<std::int64_t> previousTurnoverOre(const RawDrawResult& raw, int previousDraw);
 
-// What the system pays back on average in each prize class, 13 right first, in kronor, and
-// the rows it plays.
-struct ExpectedFigures {
-    std::array<double, kPrizeClassCount> perClass{};
-    long long rows = 0;
-    bool operator==(const ExpectedFigures&) const = default;
-};
-
 // A block of the panel: its heading and a line per prize class; the expected payout's block
 // has its total as a fifth line.
 struct ExpectedPayoutLines {
@@ -67,11 +60,11 @@ bool expectedPayoutWanted(const SignCodeRow& codes, const Draw& draw,
 // none; the heading says what is missing when odds, shares or the turnover are.
 ExpectedPayoutLines expectedPayoutLines(const Draw& draw,
                                         std::optional<std::int64_t> turnoverKronor,
-                                        const std::optional<ExpectedFigures>& figures);
+                                        const std::optional<PayoutForecast>& figures);
 
 // "Prognos för resultatraden": what a row in each class would get for the result row, rounded
 // down, "ingen utdelning" for a class that pays nothing; "–" while it cannot be worked out.
-ClassLines prognosisLines(const std::optional<std::array<double, kPrizeClassCount>>& amounts);
+ClassLines prognosisLines(const std::optional<ClassAmounts>& amounts);
 // "Utdelning": what the operator paid a row in each class.
 ClassLines settledPayoutLines(const DrawResult& result);
 
