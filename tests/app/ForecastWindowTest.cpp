@@ -198,6 +198,7 @@ private slots:
     void typedTurnoverIsOfferedNextTime();
     void turnoverOfAFetchedDraw_data();
     void turnoverOfAFetchedDraw();
+    void typingBeforeThePreviousAnswerWins();
     void closedDrawBringsItsOwnTurnover_data();
     void closedDrawBringsItsOwnTurnover();
     void gradedWeekShowsThePrognosis();
@@ -402,6 +403,34 @@ void ForecastWindowTest::turnoverOfAFetchedDraw()
     QCOMPARE(turnoverField(f)->text(), field);
     // Whatever the answer, no box: the field follows its rules.
     QCOMPARE(catcher.texts(), QStringList());
+}
+
+void ForecastWindowTest::typingBeforeThePreviousAnswerWins()
+{
+    LoopbackServer server;
+    server.route("/draw/1/results/datepicker/?product=stryktipset&year=2026&month=9", {404, "{}"});
+    server.route("/draw/1/results/datepicker/?product=stryktipset&year=2026&month=10", {404, "{}"});
+    server.route("/draw/1/stryktipset/draws",
+                 {200, testData(QStringLiteral("operator/draws-open-4970.json"))});
+    server.route(kDrawPath, {200, testData(QStringLiteral("operator/draw-4970.json"))});
+    server.route(kPreviousPath, {200, previousResult(), true});
+    const ApiUrl api(server.baseUrl());
+    WindowFixture f(kWednesday);
+    MessageCatcher catcher;
+    QSignalSpy finished(f.window()->findChild<QNetworkAccessManager*>(),
+                        &QNetworkAccessManager::finished);
+    {
+        FetchDriver driver;
+        f.control<QAction>(QStringLiteral("fetchDrawAction"))->trigger();
+    }
+    QTRY_COMPARE(server.asked(kPreviousPath), 1);
+    typeTurnover(f, QStringLiteral("25000000"));
+    server.release(kPreviousPath);
+    QTRY_COMPARE(finished.count(), server.requests().size());
+    // The player's figure stands; the previous draw's larger one does not replace it.
+    QCOMPARE(turnoverField(f)->text(), QStringLiteral("25000000"));
+    QTRY_COMPARE(currentExpectedLines(f).at(0),
+                 QStringLiteral("Förväntad utdelning enligt oddsen och folket"));
 }
 
 void ForecastWindowTest::closedDrawBringsItsOwnTurnover_data()
