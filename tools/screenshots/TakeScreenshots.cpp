@@ -36,6 +36,18 @@ bool save(QWidget& window, const QString& path)
     return true;
 }
 
+// The expected payout is worked out off the window's thread: waits for its figures, a while
+// at most.
+void waitForFigures(QWidget& window)
+{
+    auto* total = window.findChild<QLabel*>(QStringLiteral("expectedTotal"));
+    QDeadlineTimer deadline(10000);
+    while (!(total->isEnabled() && total->text().contains(QStringLiteral("insats"))) &&
+           !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -123,6 +135,7 @@ int main(int argc, char* argv[])
         drawn.findChild<QScrollBar*>(FormNames::signSlider(match))->setValue(chosen[match - 1]);
     }
     drawn.findChild<QAbstractButton*>(FormNames::klarButton())->click();
+    waitForFigures(drawn);
     ok = save(drawn, output.filePath(QStringLiteral("draw.png"))) && ok;
     drawn.close();
 
@@ -148,13 +161,7 @@ int main(int argc, char* argv[])
             ->setValue(likeliest[match - 1]);
     }
     worth.findChild<QAbstractButton*>(FormNames::rattaButton())->click();
-    // The figures are worked out off the window's thread: wait for them, a while at most.
-    auto* total = worth.findChild<QLabel*>(QStringLiteral("expectedTotal"));
-    QDeadlineTimer deadline(10000);
-    while (!(total->isEnabled() && total->text().contains(QStringLiteral("insats"))) &&
-           !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    }
+    waitForFigures(worth);
     ok = save(worth, output.filePath(QStringLiteral("worth.png"))) && ok;
     return ok ? 0 : 1;
 }

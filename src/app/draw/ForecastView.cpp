@@ -6,14 +6,21 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QPalette>
 
 using namespace trivane;
 
 namespace {
 
+// Figures on their way stand greyed, but still readable on the panel's grey.
+const QColor kGreyedText(96, 96, 96);
+
 QLabel* line(QWidget* parent, const QString& name, const QString& description)
 {
     auto* label = new QLabel(parent);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, kGreyedText);
+    label->setPalette(palette);
     label->setObjectName(name);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);
