@@ -429,8 +429,9 @@ void ForecastWindowTest::typingBeforeThePreviousAnswerWins()
     QTRY_COMPARE(finished.count(), server.requests().size());
     // The player's figure stands; the previous draw's larger one does not replace it.
     QCOMPARE(turnoverField(f)->text(), QStringLiteral("25000000"));
-    QTRY_COMPARE(currentExpectedLines(f).at(0),
-                 QStringLiteral("Förväntad utdelning enligt oddsen och folket"));
+    QTRY_VERIFY(f.label(QStringLiteral("expectedTotal"))->isEnabled());
+    QCOMPARE(f.label(QStringLiteral("expectedHeading"))->text(),
+             QStringLiteral("Förväntad utdelning enligt oddsen och folket"));
 }
 
 void ForecastWindowTest::closedDrawBringsItsOwnTurnover_data()
@@ -500,7 +501,8 @@ void ForecastWindowTest::settledWeekShowsThePayout()
     QCOMPARE(catcher.texts().size(), 1);
     // A result slider moved off the operator's row: the prognosis for the row as it stands.
     f.setResultSlider(1, 0);
-    QCOMPARE(prognosisLines(f).at(0), QStringLiteral("Prognos för resultatraden"));
+    QCOMPARE(f.label(QStringLiteral("prognosisHeading"))->text(),
+             QStringLiteral("Prognos för resultatraden"));
 }
 
 void ForecastWindowTest::windowClosedWhileWorking()
