@@ -204,6 +204,8 @@ private slots:
     void gradedWeekShowsThePrognosis();
     void settledWeekShowsThePayout();
     void windowClosedWhileWorking();
+    void blocksFitThePanelAtEveryZoom_data();
+    void blocksFitThePanelAtEveryZoom();
 };
 
 void ForecastWindowTest::initTestCase()
@@ -519,6 +521,42 @@ void ForecastWindowTest::windowClosedWhileWorking()
     QCoreApplication::processEvents();
     QVERIFY(f.window()->openDrawFile(testDataPath(QStringLiteral("operator/draw-4970.json"))));
     QTRY_COMPARE(currentExpectedLines(f), figures("9", "5", "5", "9", "28", "80", "0,35"));
+}
+
+void ForecastWindowTest::blocksFitThePanelAtEveryZoom_data()
+{
+    QTest::addColumn<int>("percent");
+    for (const int percent : {100, 125, 150, 175, 200}) {
+        QTest::newRow(qPrintable(QString::number(percent))) << percent;
+    }
+}
+
+void ForecastWindowTest::blocksFitThePanelAtEveryZoom()
+{
+    QFETCH(int, percent);
+    WindowFixture f(kWednesday);
+    MessageCatcher catcher;
+    QVERIFY(f.window()->openDrawFile(testDataPath(QStringLiteral("operator/draw-4970.json"))));
+    typeTurnover(f, QStringLiteral("20000000"));
+    f.setSignCodes(kHedged);
+    f.click(f.klarButton());
+    f.click(f.rattaButton());
+    f.zoomTo(percent);
+    QTRY_COMPARE(currentExpectedLines(f), kHedgedFigures);
+    // Every line whole inside the panel, the chance and the prognosis side by side.
+    QWidget* content = f.control<QWidget>(QStringLiteral("drawPanelContent"));
+    for (const char* name : {"chance10", "prognosis13", "prognosis10", "expectedHeading",
+                             "expected13", "expected10", "expectedTotal"}) {
+        QLabel* line = f.label(QString::fromLatin1(name));
+        const QRect shown(line->mapTo(content, QPoint(0, 0)), line->size());
+        QVERIFY2(content->rect().contains(shown), name);
+        QVERIFY2(line->width() >= line->sizeHint().width(), name);
+        const int needed =
+            line->wordWrap() ? line->heightForWidth(line->width()) : line->sizeHint().height();
+        QVERIFY2(line->height() >= needed, name);
+    }
+    QVERIFY(f.label(QStringLiteral("prognosis13"))->mapTo(content, QPoint(0, 0)).y() ==
+            f.label(QStringLiteral("chance13"))->mapTo(content, QPoint(0, 0)).y());
 }
 
 QTEST_MAIN(ForecastWindowTest)
