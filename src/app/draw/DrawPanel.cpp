@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/draw/DrawPanel.h"
 
+#include "app/draw/ForecastView.h"
+#include "app/draw/TurnoverField.h"
 #include "app/widgets/LayoutUnits.h"
 #include "app/widgets/PlainText.h"
 #include "core/operator/DrawTexts.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -89,6 +92,7 @@ DrawPanel::DrawPanel(QWidget* parent)
     LayoutUnits::fixSize(content, kPanelWidth, kPanelHeight);
     LayoutUnits::setFont(content, 8);
     buildHeadings(content);
+    buildTurnoverField(content);
     buildTable(content);
     buildChance(content);
     setWidget(content);
@@ -158,23 +162,39 @@ void DrawPanel::buildTable(QWidget* content)
                        LayoutUnits::kMatchRowHeight * (kMatchCount + 1));
 }
 
+void DrawPanel::buildTurnoverField(QWidget* content)
+{
+    auto* label = new QLabel(QStringLiteral("Omsättning vid spelstopp:"), content);
+    label->setObjectName(QStringLiteral("closingTurnoverLabel"));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setAccessibleDescription(QStringLiteral("Fältets rubrik"));
+    LayoutUnits::place(label, kLeft, 960, 2280, 300);
+    m_turnoverField = new TurnoverField(content);
+    label->setBuddy(m_turnoverField);
+    LayoutUnits::place(m_turnoverField, kLeft + 2280, 960, 1560, 300);
+}
+
 void DrawPanel::buildChance(QWidget* content)
 {
     auto* box = new QWidget(content);
     LayoutUnits::place(box, kLeft,
                        kTableTop + LayoutUnits::kMatchRowHeight * (kMatchCount + 1) + 120, kWidth,
                        1800);
-    auto* layout = new QVBoxLayout(box);
+    // The chance in the first column; the lines on what the system is worth beside and under it.
+    auto* layout = new QGridLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    layout->setColumnStretch(0, 1);
+    layout->setColumnStretch(1, 1);
     m_chanceHeading = line(box, QStringLiteral("chanceHeading"), QStringLiteral("Chansrubrik"));
     m_chanceHeading->setWordWrap(true);
-    layout->addWidget(m_chanceHeading);
+    layout->addWidget(m_chanceHeading, 0, 0);
     for (std::size_t k = 0; k < m_chance.size(); ++k) {
         m_chance[k] = line(box, QStringLiteral("chance%1").arg(13 - k), kChanceNames[k]);
-        layout->addWidget(m_chance[k]);
+        layout->addWidget(m_chance[k], 1 + static_cast<int>(k), 0);
     }
-    layout->addStretch(1);
+    m_forecast = new ForecastView(box, layout, 0);
+    layout->setRowStretch(layout->rowCount(), 1);
 }
 
 void DrawPanel::sizeTable()
@@ -210,6 +230,8 @@ void DrawPanel::render(const Week& week, bool wanted)
         for (std::size_t k = 0; k < m_chance.size(); ++k) {
             m_chance[k]->setText(qt(chance.lines[k]));
         }
+        m_turnoverField->show(week.closingTurnover());
+        m_forecast->render(week);
     }
     setVisible(draw.has_value() && wanted);
 }

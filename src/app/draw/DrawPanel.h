@@ -9,13 +9,16 @@
 #include <array>
 #include <optional>
 
+class ForecastView;
 class QLabel;
 class QTableWidget;
+class TurnoverField;
 
 // "Omgången", to the left of the form: the week's draw (its number, the close of play, the
 // turnover), a table of its matches with how the public has played them and the odds, each
 // match's row level with its sign slider, and under it the system's chance from the odds for
-// the signs on screen. Laid out in the form's units, so that it scales with the form.
+// the signs on screen and what the system is worth (ForecastView), for the turnover at close
+// of play in its field. Laid out in the form's units, so that it scales with the form.
 class DrawPanel : public QDockWidget {
     Q_OBJECT
 
@@ -24,6 +27,8 @@ public:
 
     // The table of the matches; the keyboard reaches it after the form's controls.
     QTableWidget* table() const { return m_table; }
+    // "Omsättning vid spelstopp", which the player may type into at any time.
+    TurnoverField* turnoverField() const { return m_turnoverField; }
 
     // Shows the week's draw and the chance of its signs when `wanted`; hidden without a draw.
     void render(const trivane::Week& week, bool wanted);
@@ -31,6 +36,7 @@ public:
 private:
     void sizeTable();
     void buildHeadings(QWidget* content);
+    void buildTurnoverField(QWidget* content);
     void buildTable(QWidget* content);
     void buildChance(QWidget* content);
     void showDraw(const trivane::Draw& draw);
@@ -42,6 +48,8 @@ private:
     QTableWidget* m_table = nullptr;
     QLabel* m_chanceHeading = nullptr;
     std::array<QLabel*, 4> m_chance{};
+    TurnoverField* m_turnoverField = nullptr;
+    ForecastView* m_forecast = nullptr;
     // The draw the table shows, so that a slider move refills only the chance lines.
     std::optional<trivane::Draw> m_shown;
     int m_sizedAt = 0; // the zoom the table's rows and columns were sized for

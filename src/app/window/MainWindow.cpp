@@ -2,6 +2,7 @@
 #include "app/window/MainWindow.h"
 
 #include "app/draw/DrawPanel.h"
+#include "app/draw/TurnoverField.h"
 #include "app/export/SubmissionExport.h"
 #include "app/files/FileSaver.h"
 #include "app/grading/ResultRowColumn.h"
@@ -10,6 +11,7 @@
 #include "app/operator/DrawFetch.h"
 #include "app/operator/OperatorClient.h"
 #include "app/operator/ResultFetch.h"
+#include "app/operator/TurnoverLookUp.h"
 #include "app/platform/Desktop.h"
 #include "app/signentry/SignEntryColumn.h"
 #include "app/system/ReportFile.h"
@@ -23,6 +25,7 @@
 #include "app/window/RecentReportsMenu.h"
 #include "app/window/WindowMenus.h"
 #include "app/window/ZoomControl.h"
+#include "core/forecast/ForecastTexts.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
@@ -73,6 +76,8 @@ MainWindow::MainWindow(std::unique_ptr<Clock> clock, QWidget* parent)
     connect(m_form->quitButton(), &QPushButton::clicked, this, &MainWindow::onQuitClicked);
     connect(m_form->rattaButton(), &QPushButton::clicked, this, &MainWindow::onRattaClicked);
     connect(m_form->exportButton(), &QPushButton::clicked, this, &MainWindow::onExportClicked);
+    connect(m_drawPanel->turnoverField(), &TurnoverField::turnoverTyped, this,
+            &MainWindow::onTurnoverTyped);
     render();
 }
 
@@ -314,7 +319,7 @@ void MainWindow::onFetchDrawChosen()
     // Before any "Klar" the week is now.
     const auto answer = m_drawFetch->run(m_week.moment(), m_week.moment().value_or(m_clock->now()));
     if (answer) {
-        applyDrawAnswer(*answer);
+        applyDrawAnswer(*answer, true);
     }
 }
 
@@ -329,19 +334,51 @@ void MainWindow::onOpenDrawFileChosen()
 
 bool MainWindow::openDrawFile(const QString& path)
 {
-    return applyDrawAnswer(DrawFetch::readFile(path));
+    return applyDrawAnswer(DrawFetch::readFile(path), false);
 }
 
-bool MainWindow::applyDrawAnswer(const DrawAnswer& answer)
+bool MainWindow::applyDrawAnswer(const DrawAnswer& answer, bool fromOperator)
 {
     if (!answer.draw) {
         MessageBox::show(this, answer.message);
         return false;
     }
     m_week.setDraw(*answer.draw);
+    startTurnover(fromOperator);
     m_drawShown = true;
     render();
     return true;
+}
+
+void MainWindow::startTurnover(bool fromOperator)
+{
+    const Draw draw = *m_week.draw();
+    const LocalDateTime now = m_clock->now();
+    const auto typed = Settings().typedTurnover();
+    m_week.setClosingTurnover(
+        startingTurnover(draw, TurnoverLookUp::closeHasPassed(draw, now), std::nullopt, typed));
+    if (!fromOperator || !TurnoverLookUp::wantsPrevious(draw, now)) {
+        return;
+    }
+    const auto filledIn = m_week.closingTurnover();
+    TurnoverLookUp::askPrevious(
+        *m_operator, draw, this, [this, draw, filledIn, typed](std::int64_t previousOre) {
+            // Only for the draw asked about, and never over what the player typed meanwhile.
+            if (m_week.draw() != draw || m_week.closingTurnover() != filledIn) {
+                return;
+            }
+            m_week.setClosingTurnover(startingTurnover(draw, false, previousOre, typed));
+            render();
+        });
+}
+
+void MainWindow::onTurnoverTyped(const std::optional<std::int64_t>& kronor)
+{
+    m_week.setClosingTurnover(kronor);
+    if (kronor && *kronor > 0) {
+        Settings().setTypedTurnover(*kronor);
+    }
+    render();
 }
 
 void MainWindow::onShowDrawChosen(bool shown)

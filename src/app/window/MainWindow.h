@@ -29,6 +29,10 @@
 //   "Hämta matcher…", "Öppna omgångsfil…" ──> DrawFetch: the draw read by DrawJson and checked
 //        by the core ──> Week::setDraw ──> render: DrawPanel shows the matches, the public's
 //        play, the odds and, after every slider move, the system's chance from the odds
+//   the draw's arrival, "Omsättning vid spelstopp" ──> Week::setClosingTurnover (TurnoverLookUp
+//        fills it in: the draw's own, the previous draw's or the last one typed) ──> render:
+//        ForecastView works out the expected payout off the window's thread and shows it,
+//        with the result row's prognosis while graded
 //
 // Beside the week the window keeps the zoom, shown by render as well ("Visa" ──> ZoomControl:
 // every placed widget laid out anew from its layout units). Each report opened or written goes
@@ -48,6 +52,7 @@
 #include <QMainWindow>
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -104,6 +109,7 @@ private slots:
     void onOpenDrawFileChosen();
     void onShowDrawChosen(bool shown);
     void onZoomChosen(const ZoomLevel& zoom);
+    void onTurnoverTyped(const std::optional<std::int64_t>& kronor);
 
 private:
     void buildMenus();
@@ -113,7 +119,9 @@ private:
     // Sets the result of an accepted answer and shows what it won; a box for any other.
     bool applyResultAnswer(const ResultAnswer& answer);
     // Holds and shows a draw that holds; a box for any other.
-    bool applyDrawAnswer(const DrawAnswer& answer);
+    bool applyDrawAnswer(const DrawAnswer& answer, bool fromOperator);
+    // Fills in the turnover at close of play for the draw just held (TurnoverLookUp).
+    void startTurnover(bool fromOperator);
 
     std::unique_ptr<Clock> m_clock;
     ZoomLevel m_zoom = Settings().zoom();

@@ -96,6 +96,7 @@ void Week::restore(const SignCodeRow& codes, const LocalDateTime& moment)
     m_signCodes = codes;
     dropSystem();
     m_draw.reset();
+    m_closingTurnover.reset();
     m_system = generateSystem(m_signCodes);
     m_moment = moment;
 }
@@ -111,12 +112,23 @@ void Week::setDrawResult(const DrawResult& result)
     m_matchNames = result.descriptions;
     if (m_draw && m_draw->drawNumber != result.drawNumber) {
         m_draw.reset();
+        m_closingTurnover.reset();
     }
 }
 
 void Week::setDraw(const Draw& draw)
 {
+    if (!m_draw || m_draw->drawNumber != draw.drawNumber) {
+        m_closingTurnover.reset();
+    }
     m_draw = draw;
+}
+
+void Week::setClosingTurnover(std::optional<std::int64_t> kronor)
+{
+    if (m_draw) {
+        m_closingTurnover = kronor;
+    }
 }
 
 void Week::grade()
