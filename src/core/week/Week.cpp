@@ -2,6 +2,7 @@
 #include "core/week/Week.h"
 
 #include "core/operator/DrawTexts.h"
+#include "core/operator/LiveDraw.h"
 #include "core/signentry/SignSlider.h"
 
 #include <stdexcept>
@@ -96,6 +97,7 @@ void Week::restore(const SignCodeRow& codes, const LocalDateTime& moment)
     m_signCodes = codes;
     dropSystem();
     m_draw.reset();
+    m_appliedScores = {};
     m_system = generateSystem(m_signCodes);
     m_moment = moment;
 }
@@ -116,7 +118,25 @@ void Week::setDrawResult(const DrawResult& result)
 
 void Week::setDraw(const Draw& draw)
 {
+    if (!m_draw || m_draw->drawNumber != draw.drawNumber) {
+        m_appliedScores = {};
+    }
     m_draw = draw;
+    bool started = false;
+    for (std::size_t m = 0; m < draw.matches.size(); ++m) {
+        const auto sign = liveSign(draw.matches[m]);
+        if (!sign) {
+            continue;
+        }
+        started = true;
+        if (m_appliedScores[m] != draw.matches[m].score) {
+            m_appliedScores[m] = draw.matches[m].score;
+            setResultSign(static_cast<int>(m) + 1, *sign);
+        }
+    }
+    if (started) {
+        grade();
+    }
 }
 
 void Week::grade()

@@ -78,7 +78,10 @@ public:
     // nothing without a system. The result of another draw than the one held drops that draw:
     // the week is that other draw's.
     void setDrawResult(const DrawResult& result);
-    // The operator's checked draw, in place of any earlier one.
+    // The operator's checked draw, in place of any earlier one. The result row follows the
+    // scores of a draw under way or over: each started match whose score is new since the
+    // last answer for this draw gets its sign as the score stands, so that a result the player
+    // set by hand holds until that match's score changes; the system is then graded at once.
     void setDraw(const Draw& draw);
 
     bool operator==(const Week&) const = default;
@@ -94,6 +97,8 @@ private:
     std::optional<DrawResult> m_drawResult;
     std::optional<MatchNames> m_matchNames;
     std::optional<Draw> m_draw;
+    // The score each match's result was last set from, for the draw held.
+    std::array<std::optional<MatchScore>, kMatchCount> m_appliedScores{};
 };
 
 } // namespace trivane
