@@ -27,12 +27,17 @@ public:
 
     // Shows the week's draw and the chance of its signs when `wanted`; hidden without a draw.
     void render(const trivane::Week& week, bool wanted);
+    // After render: the scores of a draw under way or settled in "Ställning", and under the
+    // table the follower's line and how far the best coupon has come.
+    void renderFollowing(const trivane::Week& week, const QString& followLine);
 
 private:
     void sizeTable();
     void buildHeadings(QWidget* content);
     void buildTable(QWidget* content);
     void buildChance(QWidget* content);
+    void showScoreColumn(bool shown);
+    void buildFollowLines();
     void showDraw(const trivane::Draw& draw);
     void showMatch(int row, const trivane::DrawMatch& match);
 
@@ -42,6 +47,8 @@ private:
     QTableWidget* m_table = nullptr;
     QLabel* m_chanceHeading = nullptr;
     std::array<QLabel*, 4> m_chance{};
+    QLabel* m_followLine = nullptr;
+    QLabel* m_bestCoupon = nullptr;
     // The draw the table shows, so that a slider move refills only the chance lines.
     std::optional<trivane::Draw> m_shown;
     int m_sizedAt = 0; // the zoom the table's rows and columns were sized for
