@@ -285,6 +285,10 @@ void DrawJsonTest::readsTheStateOfPlay_data()
                                     "Finalized|0–1  Slut|1–3  Slut|0–0  Slut|0–1  "
                                     "Slut|0–2  Slut|0–1  Slut|1–1  Slut|2–0  Slut|1–1  "
                                     "Slut|4–0  Slut|0–1  Slut|2–0  Slut|1–1  Slut|13/13");
+    QTest::newRow("postponedAndUnderWay")
+        << testData(QStringLiteral("operator/draw-4900-postponed-and-under-way.json"))
+        << QStringLiteral("Closed|Uppskjuten|1–3  Slut|0–0  Slut|0–1  Slut|0–2  Slut|–|1–0  "
+                          "Halvtid|1–0  Halvtid|2–2|–|–|–|–|7/4");
     // The first entry of the list is the score as it stands, whatever follows it.
     QTest::newRow("currentAfterHalftime")
         << editedHalfTime("\"sportEventResultType\": \"Current\",\n       \"description\": "
