@@ -128,6 +128,7 @@ void HandbookWindowTest::showsTheHandbooksHeadingsInTheProgramsFont()
                            QStringLiteral("2 Teckenkoderna"),
                            QStringLiteral("2 Garantitabellen"),
                            QStringLiteral("2 Omgångens matcher och chansen"),
+                           QStringLiteral("2 Lördag"),
                            QStringLiteral("2 Resultatet och vinsten"),
                            QStringLiteral("2 Filerna och var de hamnar"),
                            QStringLiteral("2 Att öppna en rapport igen"),
