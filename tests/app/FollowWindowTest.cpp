@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,14 +17,19 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include <ctime>
-
 namespace {
 
 const QByteArray kDrawPath = "/draw/1/stryktipset/draws/4900";
 const QByteArray kResultPath = "/draw/1/stryktipset/draws/4900/result";
-// Saturday 10 May 2025 at half time of the 17:30 matches, on the machine's clock in Sweden.
-const trivane::LocalDateTime kHalfTime{2025, 5, 10, 18, 17, 40};
+// Saturday 10 May 2025 at half time of the 17:30 matches, 18:17:40 in Sweden, read off the
+// machine's clock in whatever zone it stands: the line shows the operator's clock.
+trivane::LocalDateTime halfTimeOnTheMachine()
+{
+    const QDateTime at =
+        QDateTime(QDate(2025, 5, 10), QTime(18, 17, 40), Qt::OffsetFromUTC, 2 * 3600).toLocalTime();
+    return {at.date().year(), at.date().month(),  at.date().day(),
+            at.time().hour(), at.time().minute(), at.time().second()};
+}
 constexpr int kScoreColumn = 7;
 
 QByteArray halfTime()
@@ -36,20 +42,10 @@ QByteArray finalized()
     return testData(QStringLiteral("operator/draw-4900-finalized.json"));
 }
 
-// An interval of one second and the machine's clock in Sweden, for the test's life.
+// An interval of one second, for the test's life.
 struct FollowEnvironment {
-    FollowEnvironment()
-    {
-        qputenv("TRIVANE_FOLLOW_SECONDS", "1");
-        qputenv("TZ", "Europe/Stockholm");
-        tzset();
-    }
-    ~FollowEnvironment()
-    {
-        qunsetenv("TRIVANE_FOLLOW_SECONDS");
-        qunsetenv("TZ");
-        tzset();
-    }
+    FollowEnvironment() { qputenv("TRIVANE_FOLLOW_SECONDS", "1"); }
+    ~FollowEnvironment() { qunsetenv("TRIVANE_FOLLOW_SECONDS"); }
 };
 
 QAction* follow(const WindowFixture& f)
@@ -139,7 +135,7 @@ void FollowWindowTest::followsTheDrawUntilItIsSettled()
     server.route(kDrawPath, {200, halfTime()});
     server.route(kResultPath, {404, "{}"});
     const ApiUrl api(server.baseUrl());
-    WindowFixture f(kHalfTime);
+    WindowFixture f(halfTimeOnTheMachine());
     MessageCatcher catcher;
     playTheRightWeek(f);
     f.setResultSlider(1, 2); // the player's guess before kick-off
@@ -199,7 +195,7 @@ void FollowWindowTest::switchedOffItAsksNoMore()
     LoopbackServer server;
     server.route(kDrawPath, {200, halfTime()});
     const ApiUrl api(server.baseUrl());
-    WindowFixture f(kHalfTime);
+    WindowFixture f(halfTimeOnTheMachine());
     MessageCatcher catcher;
     QVERIFY(f.window()->openDrawFile(
         testDataPath(QStringLiteral("operator/draw-4900-at-half-time.json"))));
