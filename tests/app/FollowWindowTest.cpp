@@ -7,6 +7,8 @@
 #include "LoopbackServer.h"
 #include "WindowTestSupport.h"
 
+#include "app/operator/DrawFollow.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDateTime>
@@ -121,6 +123,8 @@ private slots:
     void followsTheDrawUntilItIsSettled();
     void switchedOffItAsksNoMore();
     void anOpenDrawHasNoScores();
+    void followableDraws_data();
+    void followableDraws();
 };
 
 void FollowWindowTest::cleanup()
@@ -231,6 +235,36 @@ void FollowWindowTest::anOpenDrawHasNoScores()
     QVERIFY(!follow(f)->isChecked());
     QCOMPARE(followLine(f), QString());
     QCOMPARE(follow(f)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+}
+
+void FollowWindowTest::followableDraws_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<bool>("followable");
+    // Draw 4900 closed for play at 15:59 in Sweden, 13:59 UTC.
+    const QDateTime beforeClose(QDate(2025, 5, 10), QTime(13, 58, 59), Qt::UTC);
+    const QDateTime atClose(QDate(2025, 5, 10), QTime(13, 59, 0), Qt::UTC);
+    QTest::newRow("closedBeforeItsTime") << "Closed" << beforeClose << true;
+    QTest::newRow("openBeforeTheClose") << "Open" << beforeClose << false;
+    QTest::newRow("openAtTheClose") << "Open" << atClose << true;
+    QTest::newRow("openAtTheCloseInAnotherZone")
+        << "Open" << atClose.toOffsetFromUtc(-5 * 3600) << true;
+    QTest::newRow("settled") << "Finalized" << atClose << false;
+    QTest::newRow("noStateBeforeTheClose") << "" << beforeClose << false;
+    QTest::newRow("noStateAtTheClose") << "" << atClose << true;
+}
+
+void FollowWindowTest::followableDraws()
+{
+    QFETCH(QString, state);
+    QFETCH(QDateTime, now);
+    QFETCH(bool, followable);
+    trivane::Draw draw;
+    draw.drawNumber = 4900;
+    draw.regCloseTime = "2025-05-10T15:59:00+02:00";
+    draw.drawState = state.toStdString();
+    QCOMPARE(DrawFollow::canFollow(draw, now), followable);
 }
 
 QTEST_MAIN(FollowWindowTest)

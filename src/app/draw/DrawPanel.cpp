@@ -205,6 +205,7 @@ void DrawPanel::render(const Week& week, bool wanted)
     if (zoomed) {
         sizeTable();
     }
+    fitScoreColumn(draw);
     // The cells carry fonts of their own: made again at another zoom.
     if (draw && (draw != m_shown || zoomed)) {
         showDraw(*draw);
@@ -299,16 +300,27 @@ void DrawPanel::buildFollowLines()
     m_bestCoupon->hide();
 }
 
-void DrawPanel::renderFollowing(const Week& week, const QString& followLine)
+bool DrawPanel::hasScores(const std::optional<Draw>& draw)
 {
-    const std::optional<Draw>& draw = week.draw();
-    const bool live = draw && (isClosedByState(*draw) || isSettled(*draw));
+    return draw && (isClosedByState(*draw) || isSettled(*draw));
+}
+
+void DrawPanel::fitScoreColumn(const std::optional<Draw>& draw)
+{
+    // Before the names are shown, so that a name's tooltip knows the width it has.
+    const bool live = hasScores(draw);
     showScoreColumn(live);
     m_table->setColumnWidth(
         0, LayoutUnits::toPixels(live ? kMatchColumn - kScoreColumn : kMatchColumn));
     if (live) {
         m_table->setColumnWidth(kScoreIndex, LayoutUnits::toPixels(kScoreColumn));
     }
+}
+
+void DrawPanel::renderFollowing(const Week& week, const QString& followLine)
+{
+    const std::optional<Draw>& draw = week.draw();
+    const bool live = hasScores(draw);
     for (int row = 0; row < kMatchCount && live; ++row) {
         m_table->item(row, kScoreIndex)
             ->setText(qt(scoreText(draw->matches[static_cast<std::size_t>(row)])));

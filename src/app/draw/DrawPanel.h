@@ -37,6 +37,9 @@ private:
     void buildTable(QWidget* content);
     void buildChance(QWidget* content);
     void showScoreColumn(bool shown);
+    void fitScoreColumn(const std::optional<trivane::Draw>& draw);
+    // A draw under way or settled: its matches have a state of play and a score.
+    static bool hasScores(const std::optional<trivane::Draw>& draw);
     void buildFollowLines();
     void showDraw(const trivane::Draw& draw);
     void showMatch(int row, const trivane::DrawMatch& match);

@@ -36,7 +36,8 @@ bool DrawFollow::canFollow(const Draw& draw, const QDateTime& now)
     if (isClosedByState(draw)) {
         return true;
     }
-    if (draw.drawState != "Open") {
+    // A draw that gives no state is taken as open: under way once its close of play has passed.
+    if (!draw.drawState.empty() && draw.drawState != "Open") {
         return false;
     }
     const QDateTime close =

@@ -27,7 +27,8 @@ public:
     explicit DrawFollow(OperatorClient& client, QObject* parent = nullptr);
 
     // Whether a draw is under way and can be followed: the operator's state says it is closed
-    // for play and not settled, or still says "Open" though the close of play has passed.
+    // for play and not settled, or still says "Open" (or nothing) though the close of play has
+    // passed.
     static bool canFollow(const trivane::Draw& draw, const QDateTime& now);
 
     // Follows `held` from now on, in place of any draw followed before.
