@@ -143,6 +143,7 @@ void FollowWindowTest::followsTheDrawUntilItIsSettled()
     MessageCatcher catcher;
     playTheRightWeek(f);
     f.setResultSlider(1, 2); // the player's guess before kick-off
+    const QString saved = f.statusText();
 
     // A draw under way, opened from a file: shown as it stands, and followed at once.
     QVERIFY(f.window()->openDrawFile(
@@ -180,6 +181,11 @@ void FollowWindowTest::followsTheDrawUntilItIsSettled()
     server.route(kDrawPath, {200, finalized()});
     QTRY_COMPARE(server.asked(kResultPath), 2);
     QCOMPARE(resultRow(f), QStringLiteral("22X222X1X121X"));
+    // Graded at once, without Rätta; the status bar still names the report.
+    QVERIFY2(f.rowInfoLabel()->text().contains(
+                 QStringLiteral("13 rätt: 0   12 rätt: 0   11 rätt: 16   10 rätt: 64")),
+             qPrintable(f.rowInfoLabel()->text()));
+    QCOMPARE(f.statusText(), saved);
     QVERIFY(catcher.texts().isEmpty());
     // Then the result: its payout once, and following ends.
     server.route(kResultPath, {200, testData(QStringLiteral("operator/result-4900.json"))});
