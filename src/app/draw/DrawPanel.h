@@ -15,7 +15,9 @@ class QTableWidget;
 // "Omgången", to the left of the form: the week's draw (its number, the close of play, the
 // turnover), a table of its matches with how the public has played them and the odds, each
 // match's row level with its sign slider, and under it the system's chance from the odds for
-// the signs on screen. Laid out in the form's units, so that it scales with the form.
+// the signs on screen. A draw under way or settled has the score of each match after its
+// teams ("Ställning"), and under the table how far it has come. Laid out in the form's units, so
+// that it scales with the form.
 class DrawPanel : public QDockWidget {
     Q_OBJECT
 
