@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/operator/LiveDraw.h"
 
-#include "Draw4900.h"
+#include "Draw4900Live.h"
 #include "core/operator/DrawCheck.h"
 #include "core/week/Week.h"
 
