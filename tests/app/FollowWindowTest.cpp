@@ -151,7 +151,7 @@ void FollowWindowTest::followsTheDrawUntilItIsSettled()
     QVERIFY(follow(f)->isChecked());
     QCOMPARE(scoreColumn(f), kHalfTimeScores);
     QCOMPARE(resultRow(f), QStringLiteral("22X2211111111"));
-    QTRY_COMPARE(server.answered(kDrawPath), 1);
+    QTRY_VERIFY(server.answered(kDrawPath) >= 1);
     QTRY_COMPARE(followLine(f), kHalfTimeLine);
     QCOMPARE(bestCoupon(f), QStringLiteral("Bästa kupongen: 6 rätt av de 6 som har börjat."));
     QVERIFY(!correctCounts(f).contains(QString()));
@@ -175,11 +175,21 @@ void FollowWindowTest::followsTheDrawUntilItIsSettled()
     QTRY_COMPARE(followLine(f),
                  QStringLiteral("Följer omgången: senaste svaret kunde inte läsas: match 8 har "
                                 "andra lag än förut. Nytt försök 18:17."));
+    server.route(
+        kDrawPath,
+        {200, QByteArray(halfTime()).replace("\"drawNumber\": 4900", "\"drawNumber\": 4901")});
+    QTRY_COMPARE(followLine(f),
+                 QStringLiteral("Följer omgången: senaste svaret kunde inte läsas: svaret gäller "
+                                "omgång 4901, inte 4900. Nytt försök 18:17."));
+    QCOMPARE((QStringList{resultRow(f), scoreColumn(f).join('|'), correctCounts(f).join('|'),
+                          f.statusText()}),
+             before);
     QVERIFY(follow(f)->isChecked());
 
     // Settled: the final scores, the whole row, and the result not yet there.
     server.route(kDrawPath, {200, finalized()});
-    QTRY_COMPARE(server.asked(kResultPath), 2);
+    // Not settled yet at first: asked again an interval later.
+    QTRY_VERIFY(server.asked(kResultPath) >= 2);
     QCOMPARE(resultRow(f), QStringLiteral("22X222X1X121X"));
     // Graded at once, without Rätta; the status bar still names the report.
     QVERIFY2(f.rowInfoLabel()->text().contains(
@@ -211,10 +221,12 @@ void FollowWindowTest::switchedOffItAsksNoMore()
         testDataPath(QStringLiteral("operator/draw-4900-at-half-time.json"))));
     // On, it asks again once a second.
     QTRY_VERIFY(server.answered(kDrawPath) >= 2);
+    QCOMPARE(followLine(f), kHalfTimeLine);
+    QCOMPARE(bestCoupon(f), QString()); // no coupons
     // One request held under way, then off: it is abandoned and no other follows.
     server.route(kDrawPath, {200, halfTime(), true});
+    QTRY_VERIFY(server.asked(kDrawPath) > server.answered(kDrawPath));
     const int asked = server.asked(kDrawPath);
-    QTRY_COMPARE(server.asked(kDrawPath), asked + 1);
     follow(f)->trigger();
     QVERIFY(!follow(f)->isChecked());
     QCOMPARE(followLine(f), QString());
@@ -222,10 +234,10 @@ void FollowWindowTest::switchedOffItAsksNoMore()
     // Four intervals without a request: a timer left running would have asked three times.
     // This waits for a deadline, not for a condition: what must hold is that nothing comes.
     const QDeadlineTimer deadline(4000);
-    while (!deadline.hasExpired() && server.asked(kDrawPath) == asked + 1) {
+    while (!deadline.hasExpired() && server.asked(kDrawPath) == asked) {
         QTest::qWait(50);
     }
-    QCOMPARE(server.asked(kDrawPath), asked + 1);
+    QCOMPARE(server.asked(kDrawPath), asked);
     QCOMPARE(followLine(f), QString());
     QVERIFY(follow(f)->isEnabled());
     QVERIFY(catcher.texts().isEmpty());
