@@ -9,6 +9,7 @@
 #include "app/widgets/FormNames.h"
 #include "app/widgets/MessageBox.h"
 #include "app/window/MainWindow.h"
+#include "core/signentry/SignSlider.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -164,5 +166,29 @@ int main(int argc, char* argv[])
     worth.findChild<QAbstractButton*>(FormNames::rattaButton())->click();
     waitForFigures(worth);
     ok = save(worth, output.filePath(QStringLiteral("worth.png"))) && ok;
+    // Saturday: draw 4900 at half time of its 17:30 matches, followed. The asking goes to a
+    // server on the own machine that never answers, never to the operator.
+    QTcpServer silent;
+    if (!silent.listen(QHostAddress::LocalHost)) {
+        std::fprintf(stderr, "cannot listen on the own machine\n");
+        return 1;
+    }
+    qputenv("TRIVANE_API_URL",
+            QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()).toUtf8());
+    MainWindow saturday;
+    saturday.show();
+    const char* const played[13] = {"S  2", "S  2", "S X ", "S  2", "U  2", "U  2", "U X ",
+                                    "U1  ", "U X ", "U1  ", "U  2", "U1  ", "U X "};
+    for (int match = 1; match <= 13; ++match) {
+        saturday.findChild<QScrollBar*>(FormNames::signSlider(match))
+            ->setValue(
+                trivane::sliderValueForSignCode(*trivane::SignCode::fromText(played[match - 1])));
+    }
+    saturday.findChild<QAbstractButton*>(FormNames::klarButton())->click();
+    if (!saturday.openDrawFile(QStringLiteral(TRIVANE_LIVE_SAMPLE))) {
+        std::fprintf(stderr, "cannot read %s\n", TRIVANE_LIVE_SAMPLE);
+        return 1;
+    }
+    ok = save(saturday, output.filePath(QStringLiteral("saturday.png"))) && ok;
     return ok ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 #include "app/widgets/LayoutUnits.h"
 #include "app/widgets/PlainText.h"
 #include "core/operator/DrawTexts.h"
+#include "core/operator/LiveDraw.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -34,6 +35,10 @@ constexpr int kPublicColumn = 405;
 constexpr int kOddsColumn = 540; // "13,00" whole
 constexpr int kFirstPublic = 1;
 constexpr int kFirstOdds = 4;
+// "Ställning" comes last in the model and stands after the teams on screen, taking its width
+// from theirs.
+constexpr int kScoreIndex = 7;
+constexpr int kScoreColumn = 1005; // "10–10  Halvtid" whole
 const std::array<QString, 3> kSignNames = {QStringLiteral("1"), QStringLiteral("X"),
                                            QStringLiteral("2")};
 const std::array<QString, 4> kChanceNames = {
@@ -95,6 +100,7 @@ DrawPanel::DrawPanel(QWidget* parent)
     buildTurnoverField(content);
     buildTable(content);
     buildChance(content);
+    buildFollowLines();
     setWidget(content);
     hide();
 }
@@ -219,6 +225,7 @@ void DrawPanel::render(const Week& week, bool wanted)
     if (zoomed) {
         sizeTable();
     }
+    fitScoreColumn(draw);
     // The cells carry fonts of their own: made again at another zoom.
     if (draw && (draw != m_shown || zoomed)) {
         showDraw(*draw);
@@ -278,4 +285,72 @@ void DrawPanel::showMatch(int row, const DrawMatch& match)
         m_table->setItem(row, kFirstOdds + column,
                          cell(qt(oddsText(match, kSigns[s])), Qt::AlignRight));
     }
+}
+
+void DrawPanel::showScoreColumn(bool shown)
+{
+    // Only a draw under way or settled has the column at all, so that a screen reader finds
+    // no empty one beside an open draw.
+    if (shown == (m_table->columnCount() > kScoreIndex)) {
+        return;
+    }
+    m_table->setColumnCount(shown ? kScoreIndex + 1 : kScoreIndex);
+    if (!shown) {
+        return;
+    }
+    auto* heading = new QTableWidgetItem(QStringLiteral("Ställning"));
+    heading->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_table->setHorizontalHeaderItem(kScoreIndex, heading);
+    m_table->horizontalHeader()->moveSection(kScoreIndex, 1);
+    for (int row = 0; row < kMatchCount; ++row) {
+        m_table->setItem(row, kScoreIndex, cell(QString(), Qt::AlignLeft));
+    }
+}
+
+void DrawPanel::buildFollowLines()
+{
+    // Above the chance, in its box: right under the table.
+    auto* layout = qobject_cast<QVBoxLayout*>(m_chanceHeading->parentWidget()->layout());
+    m_followLine = line(m_chanceHeading->parentWidget(), QStringLiteral("followLine"),
+                        QStringLiteral("Följer omgången"));
+    m_followLine->setWordWrap(true);
+    m_bestCoupon = line(m_chanceHeading->parentWidget(), QStringLiteral("bestCouponLine"),
+                        QStringLiteral("Bästa kupongen"));
+    layout->insertWidget(0, m_followLine);
+    layout->insertWidget(1, m_bestCoupon);
+    m_followLine->hide();
+    m_bestCoupon->hide();
+}
+
+bool DrawPanel::hasScores(const std::optional<Draw>& draw)
+{
+    return draw && (isClosedByState(*draw) || isSettled(*draw));
+}
+
+void DrawPanel::fitScoreColumn(const std::optional<Draw>& draw)
+{
+    // Before the names are shown, so that a name's tooltip knows the width it has.
+    const bool live = hasScores(draw);
+    showScoreColumn(live);
+    m_table->setColumnWidth(
+        0, LayoutUnits::toPixels(live ? kMatchColumn - kScoreColumn : kMatchColumn));
+    if (live) {
+        m_table->setColumnWidth(kScoreIndex, LayoutUnits::toPixels(kScoreColumn));
+    }
+}
+
+void DrawPanel::renderFollowing(const Week& week, const QString& followLine)
+{
+    const std::optional<Draw>& draw = week.draw();
+    const bool live = hasScores(draw);
+    for (int row = 0; row < kMatchCount && live; ++row) {
+        m_table->item(row, kScoreIndex)
+            ->setText(qt(scoreText(draw->matches[static_cast<std::size_t>(row)])));
+    }
+    m_followLine->setText(followLine);
+    m_followLine->setVisible(!followLine.isEmpty());
+    const auto best =
+        live && week.system() ? bestCouponRight(week.system()->coupons, *draw) : std::nullopt;
+    m_bestCoupon->setText(best ? qt(bestCouponLine(*best, liveCounts(*draw).started)) : QString());
+    m_bestCoupon->setVisible(best.has_value());
 }

@@ -9,6 +9,7 @@
 #include "app/help/HandbookWindow.h"
 #include "app/messages/Reasons.h"
 #include "app/operator/DrawFetch.h"
+#include "app/operator/DrawFollow.h"
 #include "app/operator/OperatorClient.h"
 #include "app/operator/ResultFetch.h"
 #include "app/operator/TurnoverLookUp.h"
@@ -46,6 +47,7 @@ MainWindow::MainWindow(std::unique_ptr<Clock> clock, QWidget* parent)
     , m_operator(new OperatorClient(this))
     , m_resultFetch(std::make_unique<ResultFetch>(this, *m_operator))
     , m_drawFetch(std::make_unique<DrawFetch>(this, *m_operator))
+    , m_follow(new DrawFollow(*m_operator, this))
 {
     setObjectName(QStringLiteral("Trivane"));
     // The caption is the program's own fixed text, version and all; it does not follow the
@@ -78,6 +80,18 @@ MainWindow::MainWindow(std::unique_ptr<Clock> clock, QWidget* parent)
     connect(m_form->exportButton(), &QPushButton::clicked, this, &MainWindow::onExportClicked);
     connect(m_drawPanel->turnoverField(), &TurnoverField::turnoverTyped, this,
             &MainWindow::onTurnoverTyped);
+    // The window's clock, as for the draw of the week: whether the close of play has passed.
+    m_follow->setNow([this] {
+        const LocalDateTime at = m_clock->now();
+        return QDateTime(QDate(at.year, at.month, at.day), QTime(at.hour, at.minute, at.second));
+    });
+    connect(m_follow, &DrawFollow::drawAnswered, this, &MainWindow::onFollowedDrawAnswered);
+    connect(m_follow, &DrawFollow::resultAnswered, this, [this](const ResultAnswer& answer) {
+        if (m_week.system()) {
+            applyResultAnswer(answer);
+        }
+    });
+    connect(m_follow, &DrawFollow::changed, this, &MainWindow::render);
     render();
 }
 
@@ -100,6 +114,7 @@ void MainWindow::buildMenus()
     connect(m_menus->openResultFile(), &QAction::triggered, this,
             &MainWindow::onOpenResultFileChosen);
     connect(m_menus->showDraw(), &QAction::triggered, this, &MainWindow::onShowDrawChosen);
+    connect(m_menus->followDraw(), &QAction::triggered, this, &MainWindow::onFollowDrawChosen);
     connect(m_menus->zoom(), &ZoomControl::zoomChosen, this, &MainWindow::onZoomChosen);
     connect(m_menus->handbook(), &QAction::triggered, this,
             [this] { HandbookWindow::showFor(this); });
@@ -121,6 +136,11 @@ void MainWindow::buildStatusBar()
 
 void MainWindow::render()
 {
+    // Following belongs to the draw held; another draw, or none, ends it.
+    if (m_follow->isOn() &&
+        (!m_week.draw() || m_week.draw()->drawNumber != m_follow->drawNumber())) {
+        m_follow->stop();
+    }
     m_menus->zoom()->show(m_zoom);
     m_form->render(m_week, m_week.matchNames());
     m_drawPanel->render(m_week, m_drawShown);
@@ -129,6 +149,9 @@ void MainWindow::render()
                           : won         ? QString::fromStdString(payoutStatusText(*won))
                                         : QString());
     m_menus->render(m_week.system().has_value(), m_week.draw().has_value(), m_drawShown);
+    m_drawPanel->renderFollowing(m_week, m_follow->line());
+    m_menus->renderFollow(m_week.draw() && DrawFollow::canFollow(*m_week.draw(), m_follow->now()),
+                          m_follow->isOn());
     m_area->fitToScreen();
 }
 
@@ -346,6 +369,11 @@ bool MainWindow::applyDrawAnswer(const DrawAnswer& answer, bool fromOperator)
     m_week.setDraw(*answer.draw);
     startTurnover(fromOperator);
     m_drawShown = true;
+    if (DrawFollow::canFollow(*answer.draw, m_follow->now())) {
+        m_follow->start(*answer.draw);
+    } else {
+        m_follow->stop();
+    }
     render();
     return true;
 }
@@ -379,6 +407,24 @@ void MainWindow::onTurnoverTyped(const std::optional<std::int64_t>& kronor)
         Settings().setTypedTurnover(*kronor);
     }
     render();
+}
+
+void MainWindow::onFollowDrawChosen(bool on)
+{
+    if (on && m_week.draw()) {
+        m_follow->start(*m_week.draw());
+    } else {
+        m_follow->stop();
+    }
+    render();
+}
+
+void MainWindow::onFollowedDrawAnswered(const Draw& draw)
+{
+    if (m_week.draw() && m_week.draw()->drawNumber == draw.drawNumber) {
+        m_week.setDraw(draw);
+        render();
+    }
 }
 
 void MainWindow::onShowDrawChosen(bool shown)

@@ -2,6 +2,7 @@
 #include "core/week/Week.h"
 
 #include "core/operator/DrawTexts.h"
+#include "core/operator/LiveDraw.h"
 #include "core/signentry/SignSlider.h"
 
 #include <stdexcept>
@@ -97,6 +98,7 @@ void Week::restore(const SignCodeRow& codes, const LocalDateTime& moment)
     dropSystem();
     m_draw.reset();
     m_closingTurnover.reset();
+    m_appliedScores = {};
     m_system = generateSystem(m_signCodes);
     m_moment = moment;
 }
@@ -120,8 +122,24 @@ void Week::setDraw(const Draw& draw)
 {
     if (!m_draw || m_draw->drawNumber != draw.drawNumber) {
         m_closingTurnover.reset();
+        m_appliedScores = {};
     }
     m_draw = draw;
+    bool started = false;
+    for (std::size_t m = 0; m < draw.matches.size(); ++m) {
+        const auto sign = liveSign(draw.matches[m]);
+        if (!sign) {
+            continue;
+        }
+        started = true;
+        if (m_appliedScores[m] != draw.matches[m].score) {
+            m_appliedScores[m] = draw.matches[m].score;
+            setResultSign(static_cast<int>(m) + 1, *sign);
+        }
+    }
+    if (started) {
+        grade();
+    }
 }
 
 void Week::setClosingTurnover(std::optional<std::int64_t> kronor)

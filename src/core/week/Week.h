@@ -84,7 +84,10 @@ public:
     // the week is that other draw's.
     void setDrawResult(const DrawResult& result);
     // The operator's checked draw, in place of any earlier one. The same draw again keeps the
-    // turnover at close of play; another draw drops it.
+    // turnover at close of play; another draw drops it. The result row follows the
+    // scores of a draw under way or over: each started match whose score is new since the
+    // last answer for this draw gets its sign as the score stands, so that a result the player
+    // set by hand holds until that match's score changes; the system is then graded at once.
     void setDraw(const Draw& draw);
     // The turnover at close of play for the draw held; nothing without a draw.
     void setClosingTurnover(std::optional<std::int64_t> kronor);
@@ -103,6 +106,8 @@ private:
     std::optional<MatchNames> m_matchNames;
     std::optional<Draw> m_draw;
     std::optional<std::int64_t> m_closingTurnover;
+    // The score each match's result was last set from, for the draw held.
+    std::array<std::optional<MatchScore>, kMatchCount> m_appliedScores{};
 };
 
 } // namespace trivane
