@@ -5,6 +5,7 @@
 // Usage: trivane_screenshots OUTPUT_DIR
 // The window works in ~/Stryktips, as a player's would, so the status bar names a player's
 // folder; the tool makes it and removes it again, and uses a scratch folder when it is there.
+#include "app/platform/Clock.h"
 #include "app/platform/Settings.h"
 #include "app/widgets/FormNames.h"
 #include "app/widgets/MessageBox.h"
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -48,6 +50,25 @@ void waitForFigures(QWidget& window)
            !deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     }
+}
+
+// The week draw 4970 was open for play, so that its pictures show a draw before its close
+// rather than one followed long after.
+class WeekOf4970 final : public Clock {
+public:
+    trivane::LocalDateTime now() const override { return {2026, 9, 10, 19, 30, 0}; }
+};
+
+// The pictures play several systems in one folder on one day: each replaces the one before.
+void replaceEarlierSystems()
+{
+    MessageBox::setTestAnswer([](QMessageBox& box) {
+        for (QAbstractButton* button : box.buttons()) {
+            if (button->text() == QStringLiteral("Ersätt")) {
+                button->click();
+            }
+        }
+    });
 }
 
 } // namespace
@@ -88,6 +109,7 @@ int main(int argc, char* argv[])
     };
 
     bool ok = save(window, output.filePath(QStringLiteral("entry.png")));
+    replaceEarlierSystems();
 
     // A week with a hedged secure match and U-signs of every kind.
     const int signs[13] = {4, 2, 9, 3, 1, 10, 2, 1, 6, 3, 1, 2, 1};
@@ -118,7 +140,7 @@ int main(int argc, char* argv[])
         box.hide();
     });
     const bool read = paid.openResultFile(QStringLiteral(TRIVANE_RESULT_SAMPLE));
-    MessageBox::setTestAnswer({});
+    replaceEarlierSystems();
     if (!read) {
         std::fprintf(stderr, "cannot read %s\n", TRIVANE_RESULT_SAMPLE);
         return 1;
@@ -127,7 +149,7 @@ int main(int argc, char* argv[])
 
     // Draw 4970 as saved from the operator. Secure: the clear favourites Arsenal, Liverpool,
     // Chelsea and Southampton; U-signs: each match's likeliest sign by the odds.
-    MainWindow drawn;
+    MainWindow drawn(std::make_unique<WeekOf4970>());
     drawn.show();
     if (!drawn.openDrawFile(QStringLiteral(TRIVANE_DRAW_SAMPLE))) {
         std::fprintf(stderr, "cannot read %s\n", TRIVANE_DRAW_SAMPLE);
@@ -137,6 +159,9 @@ int main(int argc, char* argv[])
     for (int match = 1; match <= 13; ++match) {
         drawn.findChild<QScrollBar*>(FormNames::signSlider(match))->setValue(chosen[match - 1]);
     }
+    auto* closing = drawn.findChild<QLineEdit*>(QStringLiteral("closingTurnover"));
+    closing->setText(QStringLiteral("20 000 000"));
+    emit closing->textEdited(closing->text());
     drawn.findChild<QAbstractButton*>(FormNames::klarButton())->click();
     waitForFigures(drawn);
     ok = save(drawn, output.filePath(QStringLiteral("draw.png"))) && ok;
@@ -144,7 +169,7 @@ int main(int argc, char* argv[])
 
     // What a system is worth on draw 4970 at a turnover of 20 million: a hedged system, graded
     // against a result row of the likeliest signs, so the prognosis shows beside the chance.
-    MainWindow worth;
+    MainWindow worth(std::make_unique<WeekOf4970>());
     worth.show();
     if (!worth.openDrawFile(QStringLiteral(TRIVANE_DRAW_SAMPLE))) {
         std::fprintf(stderr, "cannot read %s\n", TRIVANE_DRAW_SAMPLE);
@@ -189,6 +214,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "cannot read %s\n", TRIVANE_LIVE_SAMPLE);
         return 1;
     }
+    waitForFigures(saturday);
     ok = save(saturday, output.filePath(QStringLiteral("saturday.png"))) && ok;
     return ok ? 0 : 1;
 }

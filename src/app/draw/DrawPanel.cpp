@@ -30,6 +30,11 @@ constexpr int kPanelWidth = kLeft + kWidth + 120;
 constexpr int kPanelHeight = 7470; // the form's
 // The header row stands level with the form's coupon numbers, the match rows with the sliders.
 constexpr int kTableTop = 2160;
+constexpr int kChanceTop = kTableTop + LayoutUnits::kMatchRowHeight * (kMatchCount + 1) + 120;
+constexpr int kChanceHeight = 1800;
+// Room for the following lines under the table, the first of which may wrap: the panel grows
+// by it below the form while a draw is followed, so the chance and the payout keep theirs.
+constexpr int kFollowRoom = 600;
 constexpr int kMatchColumn = 2505;
 constexpr int kPublicColumn = 405;
 constexpr int kOddsColumn = 540; // "13,00" whole
@@ -183,9 +188,8 @@ void DrawPanel::buildTurnoverField(QWidget* content)
 void DrawPanel::buildChance(QWidget* content)
 {
     auto* box = new QWidget(content);
-    LayoutUnits::place(box, kLeft,
-                       kTableTop + LayoutUnits::kMatchRowHeight * (kMatchCount + 1) + 120, kWidth,
-                       1800);
+    m_chanceBox = box;
+    LayoutUnits::place(box, kLeft, kChanceTop, kWidth, kChanceHeight);
     // The following lines of a draw under way on top (see buildFollowLines), then a grid: the
     // chance in the first column, the lines on what the system is worth beside and under it.
     auto* outer = new QVBoxLayout(box);
@@ -358,4 +362,13 @@ void DrawPanel::renderFollowing(const Week& week, const QString& followLine)
         live && week.system() ? bestCouponRight(week.system()->coupons, *draw) : std::nullopt;
     m_bestCoupon->setText(best ? qt(bestCouponLine(*best, liveCounts(*draw).started)) : QString());
     m_bestCoupon->setVisible(best.has_value());
+    const bool room = !followLine.isEmpty() || best.has_value();
+    if (room != m_followRoom) {
+        m_followRoom = room;
+        const int extra = room ? kFollowRoom : 0;
+        LayoutUnits::fixSize(widget(), kPanelWidth, kPanelHeight + extra);
+        LayoutUnits::place(m_chanceBox, kLeft, kChanceTop, kWidth, kChanceHeight + extra);
+        // The panel takes its new height now, so the window fits it in this same render.
+        layout()->activate();
+    }
 }

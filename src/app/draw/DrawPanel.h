@@ -62,6 +62,9 @@ private:
     ForecastView* m_forecast = nullptr;
     QLabel* m_followLine = nullptr;
     QLabel* m_bestCoupon = nullptr;
+    QWidget* m_chanceBox = nullptr;
+    // Whether the panel has grown to hold the following lines.
+    bool m_followRoom = false;
     // The draw the table shows, so that a slider move refills only the chance lines.
     std::optional<trivane::Draw> m_shown;
     int m_sizedAt = 0; // the zoom the table's rows and columns were sized for
