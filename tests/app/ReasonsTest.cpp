@@ -77,6 +77,15 @@ void ReasonsTest::reasonsInSwedish_data()
     // A file that is not a report.
     QTest::newRow("report: empty")
         << Reasons::reportRefusal(reportRefused(ReportRefusal::Empty, 0, 0)) << "filen är tom";
+    QTest::newRow("report: no text")
+        << Reasons::reportRefusal(reportRefused(ReportRefusal::NotText, 0, 0))
+        << "det är ingen textfil";
+    QTest::newRow("report: saved as UTF-8")
+        << Reasons::reportRefusal(reportRefused(ReportRefusal::SavedAsUtf8, 0, 0))
+        << "filen är sparad som UTF-8, inte som Windows-1252";
+    QTest::newRow("report: cut off")
+        << Reasons::reportRefusal(reportRefused(ReportRefusal::CutOffInLine, 0, 0))
+        << "filen slutar mitt i en rad";
     QTest::newRow("report: not Windows-1252")
         << Reasons::reportRefusal(reportRefused(ReportRefusal::NotWindows1252CrLf, 0, 0))
         << "det är ingen Windows-1252-text med CR LF";

@@ -62,6 +62,12 @@ QString reportRefusal(const ReportReading& reading)
     switch (reading.refusal) {
     case ReportRefusal::Empty:
         return QStringLiteral("filen är tom");
+    case ReportRefusal::NotText:
+        return QStringLiteral("det är ingen textfil");
+    case ReportRefusal::SavedAsUtf8:
+        return QStringLiteral("filen är sparad som UTF-8, inte som Windows-1252");
+    case ReportRefusal::CutOffInLine:
+        return QStringLiteral("filen slutar mitt i en rad");
     case ReportRefusal::NotWindows1252CrLf:
         return QStringLiteral("det är ingen Windows-1252-text med CR LF");
     case ReportRefusal::WrongLineCount:

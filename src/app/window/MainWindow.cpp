@@ -225,8 +225,7 @@ bool MainWindow::openReport(const QString& path)
 {
     const ReportFile::Reading reading = ReportFile::read(path);
     if (!reading.week) {
-        m_fileMessage = QString();
-        render();
+        // A file refused changes nothing, the status bar included.
         MessageBox::show(this, Reasons::notOpened(reading.absolutePath, reading.reason));
         return false;
     }
