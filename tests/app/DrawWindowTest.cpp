@@ -648,34 +648,36 @@ void DrawWindowTest::refusedAnswersChangeNothing()
 
 void DrawWindowTest::refusedFilesChangeNothing_data()
 {
-    QTest::addColumn<QByteArray>("bytes"); // empty: a FIFO
-    QTest::addColumn<QString>("box");
-    const QString failed = QStringLiteral("Matcherna kunde inte hämtas: ");
-    QTest::newRow("fifo") << QByteArray() << failed + "det är ingen vanlig fil";
-    QTest::newRow("tooLarge") << QByteArray(1024 * 1024 + 1, ' ')
-                              << failed + "filen är större än 1 MiB";
-    QTest::newRow("notJson") << QByteArray("Omgång 4970") << failed + "svaret är ingen giltig JSON";
-    QTest::newRow("noOpenDraws") << QByteArray(R"({"draws": []})")
-                                 << failed + "svaret har ingen omgång";
+    QTest::addColumn<QByteArray>("bytes"); // "fifo": a FIFO
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("fifo") << QByteArray("fifo") << "det är ingen vanlig fil";
+    QTest::newRow("tooLarge") << QByteArray(1024 * 1024 + 1, ' ') << "filen är större än 1 MiB";
+    QTest::newRow("empty") << QByteArray() << "filen är tom";
+    QTest::newRow("notJson") << QByteArray("Omgång 4970") << "filen är ingen giltig JSON";
+    QTest::newRow("anArray") << QByteArray("[4970]") << "det är inget svar om en omgång";
+    QTest::newRow("aNumber") << QByteArray("4970\n") << "det är inget svar om en omgång";
+    QTest::newRow("noOpenDraws") << QByteArray(R"({"draws": []})") << "svaret har ingen omgång";
     QTest::newRow("aResult") << testData(QStringLiteral("operator/result-4973.json"))
-                             << failed + "svaret har ingen omgång";
+                             << "svaret har ingen omgång";
     QTest::newRow("badCloseOfPlay")
         << QByteArray(draw4970())
                .replace("\"regCloseTime\": \"2026-09-12T15:59:00+02:00\"",
                         "\"regCloseTime\": \"lördag\"")
-        << failed + "svaret anger inget giltigt spelstopp";
+        << "svaret anger inget giltigt spelstopp";
 }
 
 void DrawWindowTest::refusedFilesChangeNothing()
 {
     QFETCH(QByteArray, bytes);
-    QFETCH(QString, box);
+    QFETCH(QString, reason);
     WindowFixture f(kWednesday);
     MessageCatcher catcher;
     f.click(f.klarButton());
     const QStringList before = screen(f);
+    const QString status = f.statusText();
+    QVERIFY(status.startsWith(QStringLiteral("Sparat: ")));
     QString path = f.dir().filePath(QStringLiteral("fifo.json"));
-    if (bytes.isEmpty()) {
+    if (bytes == "fifo") {
 #ifdef Q_OS_WIN
         // Windows has no FIFO; a folder is no regular file either.
         QVERIFY(f.dir().mkdir(QStringLiteral("fifo.json")));
@@ -688,8 +690,10 @@ void DrawWindowTest::refusedFilesChangeNothing()
     // Through the menu, as the player does.
     FileDialog::setNextFileName(path);
     action(f, "openDrawFileAction")->trigger();
-    QCOMPARE(catcher.texts(), QStringList{box});
+    QCOMPARE(catcher.texts(),
+             QStringList{QStringLiteral("Filen %1 kunde inte läsas: %2").arg(path, reason)});
     QCOMPARE(screen(f), before);
+    QCOMPARE(f.statusText(), status);
     QVERIFY(!panel(f)->isVisible());
 }
 

@@ -74,6 +74,13 @@ void ReasonsTest::reasonsInSwedish_data()
                kReportFileLimit)
         << "åtkomst nekas";
 
+    // A file saved from the operator.
+    QTest::newRow("answer file: empty") << Reasons::emptyFile() << "filen är tom";
+    QTest::newRow("answer file: not JSON")
+        << Reasons::notJsonFile() << "filen är ingen giltig JSON";
+    QTest::newRow("answer file: no object")
+        << Reasons::notAnAnswer() << "det är inget svar om en omgång";
+
     // A file that is not a report.
     QTest::newRow("report: empty")
         << Reasons::reportRefusal(reportRefused(ReportRefusal::Empty, 0, 0)) << "filen är tom";
@@ -185,6 +192,9 @@ void ReasonsTest::reasonsInSwedish_data()
     QTest::newRow("box: not opened")
         << Reasons::notOpened(QStringLiteral("/hem/a.txt"), QStringLiteral("skälet"))
         << "Filen /hem/a.txt kunde inte öppnas: skälet";
+    QTest::newRow("box: not read")
+        << Reasons::notRead(QStringLiteral("/hem/omgång.json"), QStringLiteral("skälet"))
+        << "Filen /hem/omgång.json kunde inte läsas: skälet";
     QTest::newRow("box: not saved")
         << Reasons::notSaved(QStringLiteral("Trivane-261222.txt"), QStringLiteral("skälet"))
         << "Filen Trivane-261222.txt kunde inte sparas: skälet";

@@ -2,6 +2,7 @@
 // libFuzzer target for the operator's JSON: any bytes may come from the network or from a file
 // the player opens. Whatever is accepted must hold what the checks promise, and its payout must
 // stay in range for the largest week the system makes.
+#include "app/operator/JsonValues.h"
 #include "app/operator/OperatorJson.h"
 #include "core/grading/Payout.h"
 #include "core/operator/DrawResult.h"
@@ -15,9 +16,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArray bytes =
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    // A file is first told apart by its shape: whatever reads as an object is one.
+    const JsonValues::Shape shape = JsonValues::shapeOf(bytes);
     OperatorJson::readCalendar(bytes);
     OperatorJson::readDrawList(bytes);
     const auto raw = OperatorJson::readDrawResult(bytes);
+    if (raw.has_value() != (shape == JsonValues::Shape::Object)) {
+        std::abort();
+    }
     if (!raw) {
         return 0;
     }

@@ -57,11 +57,26 @@ QString fileRefusal(const SmallFileReader::Result& read, const ByteLimit& limit)
     return {};
 }
 
+QString emptyFile()
+{
+    return QStringLiteral("filen är tom");
+}
+
+QString notJsonFile()
+{
+    return QStringLiteral("filen är ingen giltig JSON");
+}
+
+QString notAnAnswer()
+{
+    return QStringLiteral("det är inget svar om en omgång");
+}
+
 QString reportRefusal(const ReportReading& reading)
 {
     switch (reading.refusal) {
     case ReportRefusal::Empty:
-        return QStringLiteral("filen är tom");
+        return emptyFile();
     case ReportRefusal::NotText:
         return QStringLiteral("det är ingen textfil");
     case ReportRefusal::SavedAsUtf8:
@@ -185,6 +200,11 @@ QString insecureApiUrl()
 QString notOpened(const QString& path, const QString& reason)
 {
     return QStringLiteral("Filen %1 kunde inte öppnas: %2").arg(path, reason);
+}
+
+QString notRead(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Filen %1 kunde inte läsas: %2").arg(path, reason);
 }
 
 QString notSaved(const QString& fileName, const QString& reason)

@@ -23,6 +23,11 @@ QString readFailure(ReadProblem problem, const QString& systemText);
 QString writeFailure(WriteProblem problem, const QString& systemText);
 // Why a file the player named is not read at all.
 QString fileRefusal(const SmallFileReader::Result& read, const trivane::ByteLimit& limit);
+// A file with no bytes at all.
+QString emptyFile();
+// Why a file saved from the operator is not read as the operator's answer.
+QString notJsonFile();
+QString notAnAnswer();
 // Why a file is not a report the program wrote.
 QString reportRefusal(const trivane::ReportReading& reading);
 // Why the operator's answer for `asked` (a file names its own draw: nullopt) does not hold.
@@ -43,6 +48,8 @@ QString insecureApiUrl();
 
 // The boxes.
 QString notOpened(const QString& path, const QString& reason);
+// A file saved from the operator that is not read.
+QString notRead(const QString& path, const QString& reason);
 QString notSaved(const QString& fileName, const QString& reason);
 QString notRemoved(const QString& fileName, const QString& reason);
 QString resultNotFetched(const QString& reason);
