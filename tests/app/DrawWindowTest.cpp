@@ -21,6 +21,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -197,6 +198,7 @@ private slots:
     void refusedFilesChangeNothing_data();
     void refusedFilesChangeNothing();
     void panelFollowsTheViewMenuAndTheWeek();
+    void reportJustWrittenKeepsTheDraw();
     void resultOfTheHeldDrawIsAskedAtOnce();
     void keyboardReachesTheTableAfterTheForm_data();
     void keyboardReachesTheTableAfterTheForm();
@@ -731,6 +733,28 @@ void DrawWindowTest::panelFollowsTheViewMenuAndTheWeek()
     QVERIFY(f.window()->openDrawFile(testDataPath(QStringLiteral("operator/draw-4970.json"))));
     QVERIFY(panel(f)->isVisible());
     QVERIFY(show->isChecked());
+}
+
+void DrawWindowTest::reportJustWrittenKeepsTheDraw()
+{
+    WindowFixture f(kWednesday);
+    MessageCatcher catcher;
+    QVERIFY(f.window()->openDrawFile(testDataPath(QStringLiteral("operator/draw-4970.json"))));
+    f.click(f.klarButton());
+    const QString report = f.dir().filePath(QStringLiteral("Trivane-260909.txt"));
+    QCOMPARE(f.statusText(), QStringLiteral("Sparat: ") + report);
+    const QStringList chance = chanceLines(f);
+
+    // Through the menu, as the player does: the report made on Wednesday is the draw's week.
+    FileDialog::setNextFileName(report);
+    action(f, "openReportAction")->trigger();
+    QCOMPARE(f.statusText(), QStringLiteral("Öppnad: ") + report);
+    QVERIFY(panel(f)->isVisible());
+    QVERIFY(action(f, "showDrawAction")->isChecked());
+    QCOMPARE(f.label(QStringLiteral("drawHeading"))->text(), QStringLiteral("Omgång 4970"));
+    QCOMPARE(chanceLines(f), chance);
+    QVERIFY(f.couponList(1)->isVisible());
+    QCOMPARE(catcher.texts(), QStringList());
 }
 
 void DrawWindowTest::resultOfTheHeldDrawIsAskedAtOnce()

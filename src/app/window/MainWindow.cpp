@@ -229,7 +229,8 @@ bool MainWindow::openReport(const QString& path)
         MessageBox::show(this, Reasons::notOpened(reading.absolutePath, reading.reason));
         return false;
     }
-    m_week.restore(reading.week->codes, reading.week->moment);
+    m_week.restore(reading.week->codes, reading.week->moment,
+                   utcOffsetMinutes(reading.week->moment));
     m_fileMessage = QStringLiteral("Öppnad: ") + reading.absolutePath;
     m_menus->recentReports()->remember(reading.absolutePath);
     render();

@@ -2,6 +2,7 @@
 #include "core/week/Week.h"
 
 #include "core/operator/DrawTexts.h"
+#include "core/operator/OperatorTime.h"
 #include "core/signentry/SignSlider.h"
 
 #include <stdexcept>
@@ -16,6 +17,21 @@ std::size_t matchIndex(int match)
         throw std::out_of_range("no match " + std::to_string(match));
     }
     return static_cast<std::size_t>(match - 1);
+}
+
+// Whether a report made at `moment`, on a clock `offsetMinutes` ahead of UTC, lies in the
+// draw's week: from its opening to its close of play, both included. A draw that gives no
+// opening claims no report.
+bool inTheWeekOf(const Draw& draw, const LocalDateTime& moment, int offsetMinutes)
+{
+    const auto open = parseOperatorTime(draw.regOpenTime);
+    const auto close = parseOperatorTime(draw.regCloseTime);
+    if (!open || !close) {
+        return false;
+    }
+    const long long at = utcSeconds(moment, offsetMinutes);
+    return utcSeconds(open->local, open->offsetMinutes) <= at &&
+           at <= utcSeconds(close->local, close->offsetMinutes);
 }
 
 } // namespace
@@ -88,14 +104,16 @@ void Week::dropSystem()
     m_matchNames.reset();
 }
 
-void Week::restore(const SignCodeRow& codes, const LocalDateTime& moment)
+void Week::restore(const SignCodeRow& codes, const LocalDateTime& moment, int offsetMinutes)
 {
     if (validateSignCodes(codes) != Validation::Accepted) {
         throw std::invalid_argument("a report's signs that validation rejects");
     }
     m_signCodes = codes;
     dropSystem();
-    m_draw.reset();
+    if (m_draw && !inTheWeekOf(*m_draw, moment, offsetMinutes)) {
+        m_draw.reset();
+    }
     m_system = generateSystem(m_signCodes);
     m_moment = moment;
 }
@@ -117,6 +135,9 @@ void Week::setDrawResult(const DrawResult& result)
 void Week::setDraw(const Draw& draw)
 {
     m_draw = draw;
+    if (m_drawResult && m_drawResult->drawNumber != draw.drawNumber) {
+        m_drawResult.reset();
+    }
 }
 
 void Week::grade()

@@ -68,9 +68,11 @@ public:
     // with the moment of its written report; when the write fails it holds no system at all.
     Validation accept(const ReportWriter& write);
 
-    // A report opened again: its signs and their system, as after "Klar" at `moment`. The
-    // result row stays as it is; an earlier grading, draw or result belonged to another week.
-    void restore(const SignCodeRow& codes, const LocalDateTime& moment);
+    // A report opened again: its signs and their system, as after "Klar" at `moment`, on a
+    // clock `offsetMinutes` ahead of UTC. The result row stays as it is; an earlier grading or
+    // result belonged to another system. The draw held stays when the report was made in its
+    // week, from its opening to its close of play: the report "Klar" just wrote is still its.
+    void restore(const SignCodeRow& codes, const LocalDateTime& moment, int offsetMinutes);
 
     // "Rätta": grades the system against the result row; nothing without a system.
     void grade();
@@ -78,7 +80,8 @@ public:
     // nothing without a system. The result of another draw than the one held drops that draw:
     // the week is that other draw's.
     void setDrawResult(const DrawResult& result);
-    // The operator's checked draw, in place of any earlier one.
+    // The operator's checked draw, in place of any earlier one. A result held of another draw
+    // drops: the week is this draw's.
     void setDraw(const Draw& draw);
 
     bool operator==(const Week&) const = default;
