@@ -21,7 +21,7 @@ SmallFileReader::Result fileRefused(SmallFileReader::Refusal refusal, const QStr
 {
     SmallFileReader::Result read;
     read.refusal = refusal;
-    read.systemReason = system;
+    read.systemText = system;
     return read;
 }
 

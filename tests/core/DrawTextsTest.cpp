@@ -132,6 +132,52 @@ TEST(DrawTexts, underplayedMarks)
     EXPECT_EQ(underplayedText(draw.matches[0], Sign::One), std::nullopt);
 }
 
+// A sign is marked from five points up, on the figures as the tooltip shows them.
+struct UnderplayedCase {
+    const char* name;
+    std::array<int, 3> oddsHundredths;
+    std::array<int, 3> publicPercent;
+    std::optional<std::string> mark; // on X
+};
+
+void PrintTo(const UnderplayedCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class UnderplayedBoundary : public ::testing::TestWithParam<UnderplayedCase> {};
+
+TEST_P(UnderplayedBoundary, markAgreesWithTheTooltip)
+{
+    DrawMatch match;
+    match.oddsHundredths = GetParam().oddsHundredths;
+    match.publicPercent = GetParam().publicPercent;
+    EXPECT_EQ(underplayed(match, Sign::X), GetParam().mark.has_value());
+    EXPECT_EQ(underplayedText(match, Sign::X), GetParam().mark);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FivePoints, UnderplayedBoundary,
+    ::testing::Values(
+        // X 15,92 %: shown 15,9, 4,9 points over the public.
+        UnderplayedCase{"shownFourPointNine", {110, 500, 680}, {60, 11, 29}, std::nullopt},
+        // X exactly 16 %, which the doubles make 4,999999... points over the public.
+        UnderplayedCase{"exactlyFivePoints",
+                        {120, 540, 720},
+                        {60, 11, 29},
+                        "Understreckat: oddsen ger 16,0" NBSP "%, folket har spelat 11" NBSP "%"},
+        // X 15,975 %: shown 16,0, so five points as the player reads it.
+        UnderplayedCase{"shownFivePointZero",
+                        {110, 500, 700},
+                        {60, 11, 29},
+                        "Understreckat: oddsen ger 16,0" NBSP "%, folket har spelat 11" NBSP "%"},
+        // X 16,07 %: shown 16,1.
+        UnderplayedCase{"shownFivePointOne",
+                        {110, 500, 740},
+                        {60, 11, 29},
+                        "Understreckat: oddsen ger 16,1" NBSP "%, folket har spelat 11" NBSP "%"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
 struct LinesCase {
     const char* name;
     std::array<std::string_view, kMatchCount> codes;

@@ -2,7 +2,6 @@
 #include "app/files/FileSaver.h"
 
 #include "app/files/WriteFailure.h"
-#include "app/messages/Reasons.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +12,7 @@ namespace FileSaver {
 
 SaveResult save(const QString& name, const std::function<std::string()>& contents)
 {
-    SaveResult result{name, QDir::current().absoluteFilePath(name), false, {}};
+    SaveResult result{name, QDir::current().absoluteFilePath(name), false, {}, {}};
     QSaveFile file(name);
     bool stoppedShort = false;
     qint64 size = 0;
@@ -29,8 +28,8 @@ SaveResult save(const QString& name, const std::function<std::string()>& content
     if (!result.saved) {
         const QString systemText = file.errorString();
         file.cancelWriting();
-        result.reason =
-            Reasons::writeFailure(diagnoseWriteFailure(name, stoppedShort, size), systemText);
+        result.problem = diagnoseWriteFailure(name, stoppedShort, size);
+        result.systemText = systemText;
     }
     return result;
 }
@@ -42,11 +41,11 @@ std::optional<RemovalResult> removeIfPresent(const QString& name)
         return std::nullopt;
     }
     QFile file(name);
-    RemovalResult result{name, file.remove(), {}};
+    RemovalResult result{name, file.remove(), {}, {}};
     if (!result.removed) {
         // A removal needs no room, so a full disk is never its reason.
-        result.reason =
-            Reasons::writeFailure(diagnoseWriteFailure(name, false, -1), file.errorString());
+        result.problem = diagnoseWriteFailure(name, false, -1);
+        result.systemText = file.errorString();
     }
     return result;
 }

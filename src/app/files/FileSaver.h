@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/files/WriteFailure.h"
+
 #include <QString>
 
 #include <functional>
@@ -12,14 +14,18 @@ struct SaveResult {
     QString fileName;     // the bare name, in the working directory
     QString absolutePath; // where it went
     bool saved = false;
-    QString reason; // why not, when not saved
+    // Why not, when not saved: the cause, and the system's own text for a cause not told apart.
+    WriteProblem problem = WriteProblem::Other;
+    QString systemText;
 };
 
 // What became of a file the program removed.
 struct RemovalResult {
     QString fileName; // the bare name, in the working directory
     bool removed = false;
-    QString reason; // why not, when not removed
+    // Why not, when not removed, as for saving.
+    WriteProblem problem = WriteProblem::Other;
+    QString systemText;
 };
 
 namespace FileSaver {

@@ -5,5 +5,3 @@
 // the common causes are told apart by the platform's error code, as saving tells its causes
 // apart from the file system, because the system's own texts follow the locale or are English.
 enum class ReadProblem { Missing, NoPermission, Other };
-
-// The Swedish reason for the box; `systemText` where no common cause was found.

@@ -2,7 +2,6 @@
 #include "app/files/SmallFileReader.h"
 
 #include "app/files/ReadFailure.h"
-#include "app/messages/Reasons.h"
 
 #include <QFile>
 
@@ -25,8 +24,8 @@ Result cannotRead(int error)
     } else if (error == EACCES || error == EPERM) {
         problem = ReadProblem::NoPermission;
     }
-    return {std::nullopt, Refusal::CannotRead,
-            Reasons::readFailure(problem, QString::fromLocal8Bit(std::strerror(error)))};
+    return {std::nullopt, Refusal::CannotRead, problem,
+            QString::fromLocal8Bit(std::strerror(error))};
 }
 
 } // namespace
@@ -48,10 +47,10 @@ Result read(const QString& path, qint64 maxBytes)
         return cannotRead(errno);
     }
     if (!S_ISREG(info.st_mode)) {
-        return {std::nullopt, Refusal::NotRegularFile, {}};
+        return {std::nullopt, Refusal::NotRegularFile, ReadProblem::Other, {}};
     }
     if (info.st_size > maxBytes) {
-        return {std::nullopt, Refusal::TooLarge, {}};
+        return {std::nullopt, Refusal::TooLarge, ReadProblem::Other, {}};
     }
     // One byte more than allowed tells a file that grew since fstat.
     QByteArray bytes(static_cast<qsizetype>(maxBytes) + 1, Qt::Uninitialized);
@@ -71,10 +70,10 @@ Result read(const QString& path, qint64 maxBytes)
         total += got;
     }
     if (total > maxBytes) {
-        return {std::nullopt, Refusal::TooLarge, {}};
+        return {std::nullopt, Refusal::TooLarge, ReadProblem::Other, {}};
     }
     bytes.truncate(total);
-    return {bytes, Refusal::None, {}};
+    return {bytes, Refusal::None, ReadProblem::Other, {}};
 }
 
 } // namespace SmallFileReader

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/files/ReadFailure.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -17,7 +19,9 @@ enum class Refusal { None, NotRegularFile, TooLarge, CannotRead };
 struct Result {
     std::optional<QByteArray> bytes;
     Refusal refusal = Refusal::None;
-    QString systemReason; // for CannotRead: in Swedish, the system's text only when uncommon
+    // For CannotRead: the cause, and the system's own text for a cause not told apart.
+    ReadProblem problem = ReadProblem::Other;
+    QString systemText;
 };
 
 Result read(const QString& path, qint64 maxBytes);

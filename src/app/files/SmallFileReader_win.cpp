@@ -2,7 +2,6 @@
 #include "app/files/SmallFileReader.h"
 
 #include "app/files/ReadFailure.h"
-#include "app/messages/Reasons.h"
 
 #include <QDir>
 
@@ -21,8 +20,7 @@ Result cannotRead(DWORD error)
     } else if (error == ERROR_ACCESS_DENIED) {
         problem = ReadProblem::NoPermission;
     }
-    return {std::nullopt, Refusal::CannotRead,
-            Reasons::readFailure(problem, qt_error_string(static_cast<int>(error)))};
+    return {std::nullopt, Refusal::CannotRead, problem, qt_error_string(static_cast<int>(error))};
 }
 
 } // namespace
@@ -45,17 +43,17 @@ Result read(const QString& path, qint64 maxBytes)
 
     BY_HANDLE_FILE_INFORMATION info{};
     if (GetFileType(file) != FILE_TYPE_DISK) {
-        return {std::nullopt, Refusal::NotRegularFile, {}};
+        return {std::nullopt, Refusal::NotRegularFile, ReadProblem::Other, {}};
     }
     if (!GetFileInformationByHandle(file, &info)) {
         return cannotRead(GetLastError());
     }
     if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        return {std::nullopt, Refusal::NotRegularFile, {}};
+        return {std::nullopt, Refusal::NotRegularFile, ReadProblem::Other, {}};
     }
     const qint64 size = (static_cast<qint64>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
     if (size > maxBytes) {
-        return {std::nullopt, Refusal::TooLarge, {}};
+        return {std::nullopt, Refusal::TooLarge, ReadProblem::Other, {}};
     }
     // One byte more than allowed tells a file that grew since it was looked at.
     QByteArray bytes(static_cast<qsizetype>(maxBytes) + 1, Qt::Uninitialized);
@@ -72,10 +70,10 @@ Result read(const QString& path, qint64 maxBytes)
         total += static_cast<qsizetype>(got);
     }
     if (total > maxBytes) {
-        return {std::nullopt, Refusal::TooLarge, {}};
+        return {std::nullopt, Refusal::TooLarge, ReadProblem::Other, {}};
     }
     bytes.truncate(total);
-    return {bytes, Refusal::None, {}};
+    return {bytes, Refusal::None, ReadProblem::Other, {}};
 }
 
 } // namespace SmallFileReader

@@ -12,5 +12,3 @@ enum class WriteProblem { FolderInTheWay, NoRoom, NoPermission, ReadOnly, Other 
 // `stoppedShort`: a write came back with fewer bytes than asked, which only a full disk or a
 // size limit does. `bytesNeeded`: how much the file would have taken.
 WriteProblem diagnoseWriteFailure(const QString& path, bool stoppedShort, qint64 bytesNeeded);
-
-// The Swedish reason for the box; `systemText` where no common cause was found.

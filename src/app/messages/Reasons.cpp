@@ -50,7 +50,7 @@ QString fileRefusal(const SmallFileReader::Result& read, const ByteLimit& limit)
     case SmallFileReader::Refusal::TooLarge:
         return QStringLiteral("filen är större än %1").arg(limitText(limit));
     case SmallFileReader::Refusal::CannotRead:
-        return read.systemReason;
+        return readFailure(read.problem, read.systemText);
     case SmallFileReader::Refusal::None:
         break;
     }

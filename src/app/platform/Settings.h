@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/files/RecentReports.h"
-#include "app/widgets/ZoomLevel.h"
+#include "app/zoom/ZoomLevel.h"
 
 #include <QSettings>
 #include <QString>

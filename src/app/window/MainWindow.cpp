@@ -125,7 +125,9 @@ void MainWindow::setNetworkTimeout(std::chrono::milliseconds timeout)
 
 void MainWindow::reportSaveFailure(const SaveResult& result)
 {
-    MessageBox::show(this, Reasons::notSaved(result.fileName, result.reason));
+    MessageBox::show(this,
+                     Reasons::notSaved(result.fileName,
+                                       Reasons::writeFailure(result.problem, result.systemText)));
 }
 
 void MainWindow::onSignCodeChosen(int match, const SignCode& code)
@@ -193,7 +195,9 @@ void MainWindow::onExportClicked()
     }
     if (outcome.staleEFile && !outcome.staleEFile->removed) {
         MessageBox::show(
-            this, Reasons::notRemoved(outcome.staleEFile->fileName, outcome.staleEFile->reason));
+            this, Reasons::notRemoved(outcome.staleEFile->fileName,
+                                      Reasons::writeFailure(outcome.staleEFile->problem,
+                                                            outcome.staleEFile->systemText)));
     }
 }
 

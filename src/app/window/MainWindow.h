@@ -37,7 +37,7 @@
 
 #include "app/platform/Clock.h"
 #include "app/platform/Settings.h"
-#include "app/widgets/ZoomLevel.h"
+#include "app/zoom/ZoomLevel.h"
 #include "core/week/Week.h"
 
 #include <QMainWindow>

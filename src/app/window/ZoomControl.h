@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/platform/Settings.h"
-#include "app/widgets/ZoomLevel.h"
+#include "app/zoom/ZoomLevel.h"
 
 #include <QObject>
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/operator/Draw.h"
 
+#include <cmath>
+
 namespace trivane {
 
 std::optional<MatchProbabilities> oddsProbabilities(const DrawMatch& match)
@@ -45,7 +47,11 @@ bool underplayed(const DrawMatch& match, Sign sign)
         return false;
     }
     const auto s = static_cast<std::size_t>(sign);
-    return (*p)[s] * 100.0 - (*match.publicPercent)[s] >= 5.0;
+    // Decided on the figures the player is shown, the odds' chance in tenths of a point against
+    // the public's whole percent, so the mark and its tooltip agree; an unrounded difference
+    // of doubles would let rounding noise decide right on the boundary.
+    const long long oddsTenths = std::llround((*p)[s] * 1000.0);
+    return oddsTenths - 10LL * (*match.publicPercent)[s] >= 50;
 }
 
 } // namespace trivane

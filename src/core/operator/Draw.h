@@ -50,7 +50,8 @@ std::optional<MatchProbabilities> oddsProbabilities(const DrawMatch& match);
 // Every match's probabilities; nullopt when some match has no odds.
 std::optional<DrawProbabilities> drawProbabilities(const Draw& draw);
 
-// Whether the public plays the sign at least 5 percentage points less than its odds say.
+// Whether the public plays the sign at least 5 percentage points less than its odds say, on
+// the figures as shown: the odds' chance to a tenth of a point, the public's in whole percent.
 bool underplayed(const DrawMatch& match, Sign sign);
 
 } // namespace trivane

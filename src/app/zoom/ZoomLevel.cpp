@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/widgets/ZoomLevel.h"
+#include "app/zoom/ZoomLevel.h"
 
 #include <algorithm>
 
