@@ -7,6 +7,8 @@
 #include "LoopbackServer.h"
 #include "WindowTestSupport.h"
 
+#include "app/operator/FetchResultDialog.h"
+#include "app/operator/FetchSteps.h"
 #include "app/widgets/FileDialog.h"
 #include "core/signentry/SignSlider.h"
 
@@ -14,6 +16,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDockWidget>
 #include <QFile>
 #include <QHeaderView>
@@ -21,8 +24,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
@@ -182,6 +187,8 @@ private slots:
     void cleanup();
     void drawFetchedFromTheOperator();
     void typedNumberIsKeptForTheSameWeek();
+    void emptyFieldSaysWhy_data();
+    void emptyFieldSaysWhy();
     void drawRead_data();
     void drawRead();
     void rowsStandLevelWithTheSliders();
@@ -243,6 +250,93 @@ void DrawWindowTest::typedNumberIsKeptForTheSameWeek()
     QCOMPARE(catcher.texts(),
              QStringList({QStringLiteral("Matcherna kunde inte hämtas: omgång 4971 finns inte"),
                           QStringLiteral("Matcherna kunde inte hämtas: omgång 4971 finns inte")}));
+}
+
+void DrawWindowTest::emptyFieldSaysWhy_data()
+{
+    // The look-up's three answers, held until the dialog has been seen looking.
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("calendarStatus");
+    QTest::addColumn<int>("listStatus");
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QStringList>("then"); // the field, its placeholder, "Hämta", beneath
+    const QByteArray open = testData(QStringLiteral("operator/draws-open-4970.json"));
+    const QString write = QStringLiteral("Skriv omgångens nummer");
+    QTest::newRow("found") << "fetchDrawAction" << 404 << 200 << open
+                           << QStringList{"4970", write, "on", ""};
+    QTest::newRow("foundForTheResult")
+        << "fetchResultAction" << 404 << 200 << open << QStringList{"4970", write, "on", ""};
+    QTest::newRow("noDrawThatWeek")
+        << "fetchDrawAction" << 404 << 200 << QByteArray(R"({"draws": []})")
+        << QStringList{"", write, "off",
+                       "Veckans omgång kunde inte letas upp: Svenska Spel anger ingen omgång för "
+                       "veckan"};
+    // A request that failed tells more than the others' having no draw.
+    QTest::newRow("listFailed")
+        << "fetchDrawAction" << 404 << 500 << QByteArray("{}")
+        << QStringList{"", write, "off",
+                       "Veckans omgång kunde inte letas upp: servern svarade med HTTP-status 500"};
+    QTest::newRow("everythingFailedForTheResult")
+        << "fetchResultAction" << 503 << 503 << QByteArray("{}")
+        << QStringList{"", write, "off",
+                       "Veckans omgång kunde inte letas upp: servern svarade med HTTP-status 503"};
+}
+
+void DrawWindowTest::emptyFieldSaysWhy()
+{
+    QFETCH(QString, item);
+    QFETCH(int, calendarStatus);
+    QFETCH(int, listStatus);
+    QFETCH(QByteArray, list);
+    QFETCH(QStringList, then);
+    const QList<QByteArray> calendar = {
+        "/draw/1/results/datepicker/?product=stryktipset&year=2026&month=9",
+        "/draw/1/results/datepicker/?product=stryktipset&year=2026&month=10"};
+    const QByteArray drawList = "/draw/1/stryktipset/draws";
+    LoopbackServer server;
+    for (const QByteArray& month : calendar) {
+        server.route(month, {calendarStatus, "{}", true});
+    }
+    server.route(drawList, {listStatus, list, true});
+    const ApiUrl api(server.baseUrl());
+    WindowFixture f(kWednesday);
+    MessageCatcher catcher;
+    f.click(f.klarButton());
+
+    QStringList looking;
+    QStringList done;
+    bool settled = false;
+    const auto seen = [](FetchResultDialog& dialog) {
+        auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("drawNumber"));
+        auto* beneath = dialog.findChild<QLabel*>(QStringLiteral("lookUpReason"));
+        const bool fetch =
+            dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled();
+        return QStringList{field->text(), field->placeholderText(), fetch ? "on" : "off",
+                           beneath->isVisible() ? beneath->text() : QString()};
+    };
+    FetchSteps::setTestHooks(
+        [&](FetchResultDialog& dialog) {
+            looking = seen(dialog);
+            for (const QByteArray& month : calendar) {
+                server.release(month);
+            }
+            server.release(drawList);
+            auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("drawNumber"));
+            settled = QTest::qWaitFor(
+                [&] {
+                    return field->placeholderText() != QStringLiteral("Letar upp veckans omgång…");
+                },
+                15000);
+            done = seen(dialog);
+            dialog.reject();
+        },
+        {});
+    action(f, item.toLatin1().constData())->trigger();
+    FetchSteps::setTestHooks({}, {});
+    QCOMPARE(looking, QStringList({"", "Letar upp veckans omgång…", "off", ""}));
+    QVERIFY(settled);
+    QCOMPARE(done, then);
+    QCOMPARE(catcher.texts(), QStringList());
 }
 
 void DrawWindowTest::drawFetchedFromTheOperator()

@@ -133,6 +133,8 @@ void ReasonsTest::reasonsInSwedish_data()
     QTest::newRow("draw: another week's")
         << Reasons::drawFault(DrawCheck{std::nullopt, DrawFault::WrongDraw, 0, 4971}, 4970)
         << "svaret gäller omgång 4971, inte 4970";
+    QTest::newRow("draw: none that week")
+        << Reasons::noDrawOfTheWeek() << "Svenska Spel anger ingen omgång för veckan";
     QTest::newRow("answer: too large") << Reasons::answerTooLarge() << "svaret är större än 1 MiB";
     QTest::newRow("answer: not JSON") << Reasons::notJson() << "svaret är ingen giltig JSON";
     QTest::newRow("address: invalid")
@@ -205,6 +207,8 @@ void ReasonsTest::reasonsInSwedish_data()
                                       << "Resultatet kunde inte hämtas: skälet";
     QTest::newRow("box: matches not fetched") << Reasons::drawNotFetched(QStringLiteral("skälet"))
                                               << "Matcherna kunde inte hämtas: skälet";
+    QTest::newRow("dialog: look-up failed") << Reasons::lookUpFailed(QStringLiteral("skälet"))
+                                            << "Veckans omgång kunde inte letas upp: skälet";
     QTest::newRow("box: draw not settled")
         << Reasons::notSettled(4973) << "Omgång 4973 är inte avgjord än";
     QTest::newRow("box: unnamed draw not settled")

@@ -181,6 +181,11 @@ QString answerTooLarge()
     return QStringLiteral("svaret är större än %1").arg(limitText(kOperatorAnswerLimit));
 }
 
+QString noDrawOfTheWeek()
+{
+    return QStringLiteral("Svenska Spel anger ingen omgång för veckan");
+}
+
 QString notJson()
 {
     return QStringLiteral("svaret är ingen giltig JSON");
@@ -225,6 +230,11 @@ QString resultNotFetched(const QString& reason)
 QString drawNotFetched(const QString& reason)
 {
     return QStringLiteral("Matcherna kunde inte hämtas: %1").arg(reason);
+}
+
+QString lookUpFailed(const QString& reason)
+{
+    return QStringLiteral("Veckans omgång kunde inte letas upp: %1").arg(reason);
 }
 
 QString notSettled(int draw)

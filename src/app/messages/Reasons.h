@@ -41,6 +41,8 @@ QString noSuchDraw(int draw);
 // Why a request to the operator failed.
 QString networkFailure(QNetworkReply::NetworkError error, int httpStatus, bool timedOut);
 QString answerTooLarge();
+// The operator names no draw for the week asked about.
+QString noDrawOfTheWeek();
 QString notJson();
 // Why TRIVANE_API_URL is not used.
 QString invalidApiUrl();
@@ -54,6 +56,8 @@ QString notSaved(const QString& fileName, const QString& reason);
 QString notRemoved(const QString& fileName, const QString& reason);
 QString resultNotFetched(const QString& reason);
 QString drawNotFetched(const QString& reason);
+// Beneath the draw number, when the draw of the week was not found.
+QString lookUpFailed(const QString& reason);
 // A draw whose result is not settled yet; 0 when the answer named no draw.
 QString notSettled(int draw);
 // A draw the operator does not know at all.
