@@ -34,6 +34,8 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <tuple>
+
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
 #endif
@@ -200,6 +202,8 @@ private slots:
     void chanceFollowsTheSliders();
     void matchCells_data();
     void matchCells();
+    void longNamesShowBothTeams_data();
+    void longNamesShowBothTeams();
     void refusedAnswersChangeNothing_data();
     void refusedAnswersChangeNothing();
     void refusedFilesChangeNothing_data();
@@ -668,11 +672,107 @@ void DrawWindowTest::matchCells()
     WindowFixture f(kWednesday);
     MessageCatcher catcher;
     QVERIFY(f.window()->openDrawFile(writeFile(f, QStringLiteral("draw.json"), json)));
-    QCOMPARE(rowTexts(f, match), cells);
+    QStringList seen = rowTexts(f, match);
     QTableWidgetItem* names = table(f)->item(match - 1, 0);
+    // The names as a screen reader reads them: whole, however the column cuts them.
+    seen[0] = names->data(Qt::AccessibleTextRole).toString();
+    QCOMPARE(seen, cells);
+    if (!toolTip.contains(cells[0])) {
+        QCOMPARE(names->text(), cells[0]);
+    }
     QCOMPARE(names->toolTip(), toolTip);
     // A name from the network is drawn as text, never as markup.
     QVERIFY(!Qt::mightBeRichText(names->toolTip()) || names->toolTip().startsWith("<qt>"));
+}
+
+void DrawWindowTest::longNamesShowBothTeams_data()
+{
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<QString>("home");
+    QTest::addColumn<QString>("away");
+    QTest::addColumn<QString>("comment");
+    QTest::addColumn<bool>("homeCut");
+    QTest::addColumn<bool>("awayCut");
+    const QString borussia = QStringLiteral("Borussia Mönchengladbach II");
+    const QString wolves = QStringLiteral("Wolverhampton Wanderers U23");
+    QTest::newRow("bothLongAt100") << 100 << borussia << wolves << QString() << true << true;
+    QTest::newRow("bothLongAt150") << 150 << borussia << wolves << QString() << true << true;
+    QTest::newRow("bothLongAt200") << 200 << borussia << wolves << QString() << true << true;
+    QTest::newRow("shortAwayKeptWhole")
+        << 100 << QStringLiteral("Borussia Mönchengladbach II Amateure")
+        << QStringLiteral("Ipswich") << QString() << true << false;
+    QTest::newRow("shortHomeKeptWhole")
+        << 175 << QStringLiteral("Leeds") << QStringLiteral("Wolverhampton Wanderers U23 Reserves")
+        << QString() << false << true;
+    QTest::newRow("commentKeepsItsMark")
+        << 125 << borussia << wolves << QStringLiteral("Matchen lottad till en 1:a") << true
+        << true;
+    QTest::newRow("fitWholeAt200") << 200 << QStringLiteral("Crystal Palace")
+                                   << QStringLiteral("Ipswich") << QString() << false << false;
+}
+
+void DrawWindowTest::longNamesShowBothTeams()
+{
+    QFETCH(int, zoom);
+    QFETCH(QString, home);
+    QFETCH(QString, away);
+    QFETCH(QString, comment);
+    QFETCH(bool, homeCut);
+    QFETCH(bool, awayCut);
+    WindowFixture f(kWednesday);
+    MessageCatcher catcher;
+    QByteArray json = renamed(2, home, away);
+    if (!comment.isEmpty()) {
+        QJsonObject top = QJsonDocument::fromJson(json).object();
+        QJsonObject draw = top.value(QStringLiteral("draw")).toObject();
+        QJsonArray events = draw.value(QStringLiteral("drawEvents")).toArray();
+        QJsonObject second = events.at(1).toObject();
+        second.insert(QStringLiteral("eventComment"), comment);
+        events.replace(1, second);
+        draw.insert(QStringLiteral("drawEvents"), events);
+        top.insert(QStringLiteral("draw"), draw);
+        json = QJsonDocument(top).toJson();
+    }
+    // Opened at 100 %, then zoomed: the names are cut again for the wider column.
+    QVERIFY(f.window()->openDrawFile(writeFile(f, QStringLiteral("draw.json"), json)));
+    f.zoomTo(zoom);
+    const QTableWidgetItem* names = table(f)->item(1, 0);
+    const QString whole = home + QStringLiteral(" – ") + away;
+    const QString mark = comment.isEmpty() ? QString() : QStringLiteral(" *");
+    QString shown = names->text();
+    QVERIFY2(shown.endsWith(mark), qPrintable(shown));
+    shown.chop(mark.size());
+    const QStringList teams = shown.split(QStringLiteral(" – "));
+    QCOMPARE(teams.size(), 2);
+    // A team cut short keeps a good part of its name, so that both can be told apart.
+    for (const auto& [team, name, cut] :
+         {std::tuple(teams[0], home, homeCut), std::tuple(teams[1], away, awayCut)}) {
+        if (cut) {
+            QVERIFY2(team.endsWith(QStringLiteral("…")), qPrintable(team));
+            QVERIFY2(team.size() >= 8 && name.startsWith(team.chopped(1)), qPrintable(team));
+        } else {
+            QCOMPARE(team, name);
+        }
+    }
+    // What shows fits the column, so the view cuts nothing more; cut, it fills the column but
+    // for a letter or two, a short name giving its room to the long one.
+    const int margin = 2 * (table(f)->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    const QFontMetrics metrics = table(f)->fontMetrics();
+    const int room = table(f)->columnWidth(0) - margin;
+    QVERIFY(metrics.horizontalAdvance(names->text()) <= room);
+    if (homeCut || awayCut) {
+        QVERIFY(room - metrics.horizontalAdvance(names->text()) <
+                metrics.horizontalAdvance(QStringLiteral("MMM")));
+    }
+    QStringList tip;
+    if (homeCut || awayCut) {
+        tip << whole + mark;
+    }
+    if (!comment.isEmpty()) {
+        tip << comment;
+    }
+    QCOMPARE(names->toolTip(), tip.isEmpty() ? QString() : tip.join(QLatin1Char('\n')));
+    QCOMPARE(names->data(Qt::AccessibleTextRole).toString(), whole + mark);
 }
 
 void DrawWindowTest::refusedAnswersChangeNothing_data()
