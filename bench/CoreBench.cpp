@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The core work behind one press of "Klar" (with the upload files the export then builds
-// from it), one of "Rätta" and one slider move under a draw's odds, without the window.
+// from it), one of "Rätta" and one slider move under a draw's odds (its chance and its
+// expected payout), without the window.
 #include "Draw4970.h"
 #include "Fixtures.h"
 #include "core/export/Submission.h"
+#include "core/forecast/ExpectedPayout.h"
+#include "core/forecast/SystemChance.h"
 #include "core/grading/Grading.h"
 #include "core/operator/DrawTexts.h"
-#include "core/operator/SystemChance.h"
 #include "core/system/CouponGenerator.h"
 #include "core/system/SystemReport.h"
 #include "core/system/Validation.h"
@@ -76,6 +78,22 @@ BENCHMARK_CAPTURE(chanceLinesOnDraw4970, fullHedges,
                   test::codesFromTexts({"S1X2", "U X ", "U  2", "U1  ", "S1X2", "U X ", "U  2",
                                         "U1  ", "S1X2", "U X ", "U  2", "U1  ", "S1X2"}))
     ->Unit(benchmark::kMicrosecond);
+
+// The expected payout follows every slider move and every change of the turnover, over all
+// 3^13 outcomes: four full hedges (6 480 rows) is the heaviest system.
+void expectedPayoutOnDraw4970(benchmark::State& state, const SignCodeRow& codes)
+{
+    const Draw draw = *checkDraw(test::rawDraw4970(), 4970).draw;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(expectedPayout(codes, draw, 20'000'000));
+    }
+}
+BENCHMARK_CAPTURE(expectedPayoutOnDraw4970, startUpSigns, test::startUpCodes())
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(expectedPayoutOnDraw4970, fourFullHedges,
+                  test::codesFromTexts({"S1X2", "S1X2", "S1X2", "S1X2", "U1  ", "U1  ", "U1  ",
+                                        "U1  ", "U1  ", "U1  ", "U1  ", "U1  ", "U1  "}))
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

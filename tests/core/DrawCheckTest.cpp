@@ -278,6 +278,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefuseCase{"publicFieldMissing",
                    [](RawDraw& r) { event(r, 8).svenskaFolket->two.reset(); },
                    DrawFault::BadPublic, "match 8 har ogiltiga streck"},
+        // Shares of nothing at all say nothing of how the public plays the match.
+        RefuseCase{"publicSumsToZero",
+                   [](RawDraw& r) { event(r, 9).svenskaFolket = RawSignTexts{"0", "0", "0"}; },
+                   DrawFault::BadPublic, "match 9 har ogiltiga streck"},
         RefuseCase{"noCloseOfPlay", [](RawDraw& r) { r.regCloseTime.reset(); },
                    DrawFault::BadCloseTime, "svaret anger inget giltigt spelstopp"},
         RefuseCase{"closeOfPlayWithoutOffset",

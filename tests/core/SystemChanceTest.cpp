@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/operator/SystemChance.h"
+#include "core/forecast/SystemChance.h"
 #include "Draw4970.h"
 #include "Fixtures.h"
 #include "core/operator/Draw.h"

@@ -159,7 +159,9 @@ DrawCheck checkDraw(const RawDraw& raw, std::optional<int> askedDraw)
         }
         if (event.svenskaFolket) {
             match.publicPercent = triple(*event.svenskaFolket, parsePercent);
-            if (!match.publicPercent) {
+            // Shares of nothing would leave the public's play of the match undefined.
+            const auto& shares = match.publicPercent;
+            if (!shares || (*shares)[0] + (*shares)[1] + (*shares)[2] == 0) {
                 return refuse(DrawFault::BadPublic, matchNumber);
             }
         }

@@ -49,7 +49,7 @@ enum class DrawFault {
     BadEvents,    // not exactly matches 1 to 13, each once
     NoTeams,      // a match without its two teams
     BadOdds,      // odds that are not three decimal-comma numbers above 1,00
-    BadPublic,    // the public's shares that are not three whole percentages
+    BadPublic,    // the public's shares that are not three whole percentages, or all 0
     BadCloseTime, // no close of play as an ISO 8601 time with an offset
 };
 

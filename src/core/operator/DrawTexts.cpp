@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/operator/DrawTexts.h"
 
+#include "core/forecast/SystemChance.h"
 #include "core/operator/OperatorTime.h"
-#include "core/operator/SystemChance.h"
 #include "core/text/SwedishNumber.h"
 
 #include <algorithm>

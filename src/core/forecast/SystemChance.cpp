@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/operator/SystemChance.h"
+#include "core/forecast/SystemChance.h"
 
 #include "core/system/CouponGenerator.h"
 #include "core/system/Validation.h"
