@@ -852,14 +852,14 @@ void DrawWindowTest::refusedFilesChangeNothing_data()
     QTest::newRow("notJson") << QByteArray("Omgång 4970") << "filen är ingen giltig JSON";
     QTest::newRow("anArray") << QByteArray("[4970]") << "det är inget svar om en omgång";
     QTest::newRow("aNumber") << QByteArray("4970\n") << "det är inget svar om en omgång";
-    QTest::newRow("noOpenDraws") << QByteArray(R"({"draws": []})") << "svaret har ingen omgång";
+    QTest::newRow("noOpenDraws") << QByteArray(R"({"draws": []})") << "filen har ingen omgång";
     QTest::newRow("aResult") << testData(QStringLiteral("operator/result-4973.json"))
-                             << "svaret har ingen omgång";
+                             << "filen har ingen omgång";
     QTest::newRow("badCloseOfPlay")
         << QByteArray(draw4970())
                .replace("\"regCloseTime\": \"2026-09-12T15:59:00+02:00\"",
                         "\"regCloseTime\": \"lördag\"")
-        << "svaret anger inget giltigt spelstopp";
+        << "filen anger inget giltigt spelstopp";
 }
 
 void DrawWindowTest::refusedFilesChangeNothing()

@@ -724,6 +724,10 @@ void OperatorWindowTest::refusedResultFileChangesNothing_data()
     // Not settled, and naming no draw of its own.
     QTest::newRow("unsettled") << QByteArray(R"({"result": null})")
                                << "Omgången är inte avgjord än";
+    QTest::newRow("classNameEdited")
+        << edited(result4973(), {{"\"name\": \"12 rätt\"", "\"name\": \"12 ratt\""}})
+        << notRead +
+               "filen har inte de fyra vinstgrupperna 13, 12, 11 och 10 rätt, var och en en gång";
     // Another of the operator's answers, the result calendar, holds no result at all.
     QTest::newRow("aCalendar") << testData(QStringLiteral("operator/datepicker-2025-05.json"))
                                << notRead + "det är inget resultat av en omgång";

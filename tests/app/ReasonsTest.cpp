@@ -126,6 +126,24 @@ void ReasonsTest::reasonsInSwedish_data()
         << "svaret har inte de fyra vinstgrupperna 13, 12, 11 och 10 rätt, var och en en gång";
     QTest::newRow("draw: amount") << Reasons::drawRefusal(DrawRefusal::BadAmount, raw, 4973)
                                   << "ett belopp eller ett antal vinnare går inte att läsa";
+    // A file saved from the operator is no answer.
+    QTest::newRow("file: no number")
+        << Reasons::drawRefusal(DrawRefusal::NoDrawNumber, raw, std::nullopt)
+        << "filen anger ingen omgång";
+    QTest::newRow("file: events") << Reasons::drawRefusal(DrawRefusal::BadEvents, raw, std::nullopt)
+                                  << "filen har inte matcherna 1 till 13, var och en en gång";
+    QTest::newRow("file: classes")
+        << Reasons::drawRefusal(DrawRefusal::BadClasses, raw, std::nullopt)
+        << "filen har inte de fyra vinstgrupperna 13, 12, 11 och 10 rätt, var och en en gång";
+    QTest::newRow("file: no draw")
+        << Reasons::drawFault(DrawCheck{std::nullopt, DrawFault::NoDraw, 0, 0}, std::nullopt)
+        << "filen har ingen omgång";
+    QTest::newRow("file: close of play")
+        << Reasons::drawFault(DrawCheck{std::nullopt, DrawFault::BadCloseTime, 0, 0}, std::nullopt)
+        << "filen anger inget giltigt spelstopp";
+    QTest::newRow("file: odds of a match")
+        << Reasons::drawFault(DrawCheck{std::nullopt, DrawFault::BadOdds, 3, 0}, std::nullopt)
+        << "match 3 har ogiltiga odds";
     QTest::newRow("draw: no such draw") << Reasons::noSuchDraw(4970) << "omgång 4970 finns inte";
     QTest::newRow("draw: odds of a match")
         << Reasons::drawFault(DrawCheck{std::nullopt, DrawFault::BadOdds, 3, 0}, 4970)

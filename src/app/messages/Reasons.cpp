@@ -99,24 +99,26 @@ QString reportRefusal(const ReportReading& reading)
 
 QString drawRefusal(DrawRefusal refusal, const RawDrawResult& raw, std::optional<int> asked)
 {
+    // A file names its own draw, and is no answer: what is wrong is said of the file.
+    const QString source = asked ? QStringLiteral("svaret") : QStringLiteral("filen");
     switch (refusal) {
     case DrawRefusal::NoResult:
         return QStringLiteral("det är inget resultat av en omgång");
     case DrawRefusal::Cancelled:
         return QStringLiteral("omgången är inställd");
     case DrawRefusal::NoDrawNumber:
-        return QStringLiteral("svaret anger ingen omgång");
+        return source + QStringLiteral(" anger ingen omgång");
     case DrawRefusal::WrongDraw:
         return QStringLiteral("svaret gäller omgång %1, inte %2")
             .arg(raw.drawNumber.value_or(0))
             .arg(asked.value_or(0));
     case DrawRefusal::BadEvents:
-        return QStringLiteral("svaret har inte matcherna 1 till 13, var och en en gång");
+        return source + QStringLiteral(" har inte matcherna 1 till 13, var och en en gång");
     case DrawRefusal::BadOutcome:
         return QStringLiteral("ett utfall är inte 1, X eller 2");
     case DrawRefusal::BadClasses:
-        return QStringLiteral(
-            "svaret har inte de fyra vinstgrupperna 13, 12, 11 och 10 rätt, var och en en gång");
+        return source + QStringLiteral(" har inte de fyra vinstgrupperna 13, 12, 11 och 10 rätt, "
+                                       "var och en en gång");
     case DrawRefusal::BadAmount:
         return QStringLiteral("ett belopp eller ett antal vinnare går inte att läsa");
     case DrawRefusal::NotSettled:

@@ -30,7 +30,8 @@ QString notJsonFile();
 QString notAnAnswer();
 // Why a file is not a report the program wrote.
 QString reportRefusal(const trivane::ReportReading& reading);
-// Why the operator's answer for `asked` (a file names its own draw: nullopt) does not hold.
+// Why the operator's answer for `asked` (a file names its own draw: nullopt) does not hold;
+// said of the file for a file.
 QString drawRefusal(trivane::DrawRefusal refusal, const trivane::RawDrawResult& raw,
                     std::optional<int> asked);
 // Why the operator's draw for `asked` (a file names its own draw: nullopt) does not hold; the
