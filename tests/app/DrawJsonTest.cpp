@@ -126,6 +126,17 @@ void DrawJsonTest::readsFieldByField_data()
         << QStringLiteral("Omgång 4970|Spelstopp lördag 12 september 15:59|"
                           "Omsättning 1\u00A0424\u00A0395 kr|Sunderlan – Arsenal|"
                           "24|19|57|7,50|4,40|1,50|");
+    // Two of a side: neither participant nor the description tells which team plays.
+    QTest::newRow("twoHomesTheLastNamingTheTeam")
+        << edited("\"type\": \"home\",\n        \"name\": \"Sunderland\"",
+                  "\"type\": \"home\"\n       },\n       {\n        \"type\": \"home\",\n"
+                  "        \"name\": \"Sunderland\"")
+        << QStringLiteral("match 1 saknar lag");
+    QTest::newRow("twoAwaysBothNamed")
+        << edited("\"type\": \"away\",\n        \"name\": \"Arsenal\"",
+                  "\"type\": \"away\",\n        \"name\": \"Arsenal\"\n       },\n       {\n"
+                  "        \"type\": \"away\",\n        \"name\": \"Chelsea\"")
+        << QStringLiteral("match 1 saknar lag");
     QTest::newRow("startOddsOnceStarted")
         << edited("\"odds\": {\n      \"one\": \"7,50\",\n      \"x\": \"4,40\",\n      \"two\": "
                   "\"1,50\"\n     }",

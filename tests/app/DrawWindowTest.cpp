@@ -191,6 +191,7 @@ private slots:
     void typedNumberIsKeptForTheSameWeek();
     void emptyFieldSaysWhy_data();
     void emptyFieldSaysWhy();
+    void clearedNumberIsNotOfferedAgain();
     void drawRead_data();
     void drawRead();
     void rowsStandLevelWithTheSliders();
@@ -343,6 +344,33 @@ void DrawWindowTest::emptyFieldSaysWhy()
     QCOMPARE(catcher.texts(), QStringList());
 }
 
+void DrawWindowTest::clearedNumberIsNotOfferedAgain()
+{
+    LoopbackServer server;
+    routeLookUp(server);
+    server.route("/draw/1/stryktipset/draws/4971", {404, "{}"});
+    server.route(kDrawPath, {200, draw4970()});
+    const ApiUrl api(server.baseUrl());
+    WindowFixture f(kWednesday);
+    MessageCatcher catcher;
+    const auto fetch = [&f](const QString& typed, bool clearsField) {
+        FetchDriver driver;
+        driver.typed = typed;
+        driver.clearsField = clearsField;
+        action(f, "fetchDrawAction")->trigger();
+        return QStringList{driver.firstSeen, driver.prefilled};
+    };
+    QCOMPARE(fetch(QStringLiteral("4971"), false),
+             QStringList({QString(), QStringLiteral("4971")}));
+    // The player deletes the number offered again and gives up.
+    QCOMPARE(fetch(QString(), true), QStringList({QStringLiteral("4971"), QString()}));
+    // Nothing typed stands any more: the look-up's draw of the week is offered.
+    QCOMPARE(fetch(QString(), false), QStringList({QString(), QStringLiteral("4970")}));
+    QCOMPARE(headingLines(f).value(0), QStringLiteral("Omgång 4970"));
+    QCOMPARE(catcher.texts(),
+             QStringList({QStringLiteral("Matcherna kunde inte hämtas: omgång 4971 finns inte")}));
+}
+
 void DrawWindowTest::drawFetchedFromTheOperator()
 {
     LoopbackServer server;
@@ -425,13 +453,14 @@ void DrawWindowTest::drawRead()
 void DrawWindowTest::panelZoomsWithTheForm_data()
 {
     QTest::addColumn<int>("percent");
-    QTest::addColumn<int>("rowHeight"); // 240 layout units a match row
-    QTest::addColumn<qreal>("points");  // the form's 8 pt
-    QTest::newRow("100") << 100 << 16 << 8.0;
-    QTest::newRow("125") << 125 << 20 << 10.0;
-    QTest::newRow("150") << 150 << 24 << 12.0;
-    QTest::newRow("175") << 175 << 28 << 14.0;
-    QTest::newRow("200") << 200 << 32 << 16.0;
+    QTest::addColumn<int>("rowHeight");       // 240 layout units a match row
+    QTest::addColumn<qreal>("points");        // the form's 8 pt
+    QTest::addColumn<qreal>("headingPoints"); // the heading's 9.75 pt
+    QTest::newRow("100") << 100 << 16 << 8.0 << 9.75;
+    QTest::newRow("125") << 125 << 20 << 10.0 << 12.1875;
+    QTest::newRow("150") << 150 << 24 << 12.0 << 14.625;
+    QTest::newRow("175") << 175 << 28 << 14.0 << 17.0625;
+    QTest::newRow("200") << 200 << 32 << 16.0 << 19.5;
 }
 
 void DrawWindowTest::panelZoomsWithTheForm()
@@ -439,6 +468,7 @@ void DrawWindowTest::panelZoomsWithTheForm()
     QFETCH(int, percent);
     QFETCH(int, rowHeight);
     QFETCH(qreal, points);
+    QFETCH(qreal, headingPoints);
     WindowFixture f(kWednesday);
     MessageCatcher catcher;
     QVERIFY(f.window()->openDrawFile(testDataPath(QStringLiteral("operator/draw-4970.json"))));
@@ -460,8 +490,11 @@ void DrawWindowTest::panelZoomsWithTheForm()
     if (percent == 200) {
         QCOMPARE(matches->columnWidth(0), 2 * 167);
     }
-    // The table's text grows with the form's.
+    // The table's text grows with the form's, and the heading stays bold as it grows.
     QCOMPARE(matches->font().pointSizeF(), points);
+    const QFont heading = f.label(QStringLiteral("drawHeading"))->font();
+    QCOMPARE(heading.pointSizeF(), headingPoints);
+    QVERIFY(heading.bold());
 }
 
 void DrawWindowTest::rowsStandLevelWithTheSliders()

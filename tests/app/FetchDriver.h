@@ -11,9 +11,14 @@ class QProgressDialog;
 // Plays the player's part in the fetch dialogs, through their test hooks, as each stands open:
 // waits for the draw number to be filled in (or types one), confirms, and may press "Avbryt"
 // on the progress box or change the week while it waits. It records what the dialogs showed.
+// It never waits for good: once every request of the window is over and what it waits for has
+// not come, it gives up within seconds, as a player would, says why, and the test fails on what
+// it sees instead of hanging.
 class FetchDriver {
 public:
+    std::function<void()> whenOpen;      // once, as soon as the dialog stands open
     QString typed;                       // typed by the player over what stands in the field
+    bool clearsField = false;            // the player deletes what stands there and cancels
     std::function<void()> afterTyping;   // once, right after typing
     std::function<bool()> confirmWhen;   // what must hold before "Hämta" is pressed
     std::function<void()> beforeConfirm; // just before "Hämta" is pressed

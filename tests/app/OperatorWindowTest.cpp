@@ -157,6 +157,8 @@ private slots:
     void resultItemsOnlyWhileCouponsShow();
     void fetchSetsTheResultGradesAndShowsThePayout();
     void typedNumberIsNotReplaced();
+    void bothCalendarMonthsAreRead_data();
+    void bothCalendarMonthsAreRead();
     void typedNumberIsKeptForTheSameWeek();
     void refusedAnswersChangeNothing_data();
     void refusedAnswersChangeNothing();
@@ -307,6 +309,54 @@ void OperatorWindowTest::typedNumberIsNotReplaced()
     f.control<QAction>(QStringLiteral("fetchResultAction"))->trigger();
     QCOMPARE(driver.prefilled, QStringLiteral("4972"));
     QCOMPARE(catcher.texts(), QStringList{QStringLiteral("Omgång 4972 är inte avgjord än")});
+}
+
+void OperatorWindowTest::bothCalendarMonthsAreRead_data()
+{
+    QTest::addColumn<bool>("septemberFirst");
+    QTest::newRow("septemberAnswersFirst") << true;
+    QTest::newRow("octoberAnswersFirst") << false;
+}
+
+void OperatorWindowTest::bothCalendarMonthsAreRead()
+{
+    QFETCH(bool, septemberFirst);
+    const QByteArray september =
+        "/draw/1/results/datepicker/?product=stryktipset&year=2026&month=9";
+    const QByteArray october = "/draw/1/results/datepicker/?product=stryktipset&year=2026&month=10";
+    LoopbackServer server;
+    // Both months name draws, each held until the test lets it answer.
+    server.route(september, {200,
+                             R"({"resultDates": [
+                      {"drawNumber": 4969, "closeDate": "2026-09-05T15:59:00+02:00"},
+                      {"drawNumber": 4970, "closeDate": "2026-09-12T15:59:00+02:00"},
+                      {"drawNumber": 4971, "closeDate": "2026-09-19T15:59:00+02:00"},
+                      {"drawNumber": 4972, "closeDate": "2026-09-26T15:59:00+02:00"}]})",
+                             true});
+    server.route(october, {200,
+                           R"({"resultDates": [
+                      {"drawNumber": 4973, "closeDate": "2026-10-03T15:59:00+02:00"},
+                      {"drawNumber": 4974, "closeDate": "2026-10-10T15:59:00+02:00"}]})",
+                           true});
+    server.route("/draw/1/stryktipset/draws", {200, R"({"draws": []})"});
+    server.route("/draw/1/stryktipset/draws/4970/result", {404, "{}"});
+    server.route("/draw/1/stryktipset/draws/4970", {200, R"({"draw": {"drawNumber": 4970}})"});
+    const ApiUrl api(server.baseUrl());
+    // A report of Wednesday 9 September: the week of draw 4970.
+    WindowFixture f(trivane::LocalDateTime{2026, 9, 9, 18, 0, 0});
+    MessageCatcher catcher;
+    f.click(f.klarButton());
+    const FinishedReplies finished(f);
+    FetchDriver driver;
+    driver.whenOpen = [&] {
+        // One month has answered, and the draw list, before the other month does.
+        server.release(septemberFirst ? september : october);
+        QVERIFY(QTest::qWaitFor([&] { return finished.count() == 2; }, 60000));
+        server.release(septemberFirst ? october : september);
+    };
+    f.control<QAction>(QStringLiteral("fetchResultAction"))->trigger();
+    QCOMPARE(driver.prefilled, QStringLiteral("4970"));
+    QCOMPARE(catcher.texts(), QStringList{QStringLiteral("Omgång 4970 är inte avgjord än")});
 }
 
 void OperatorWindowTest::typedNumberIsKeptForTheSameWeek()

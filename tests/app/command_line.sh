@@ -7,10 +7,15 @@ set -uo pipefail
 program=$1
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 fail() { echo "FAIL: $*"; exit 1; }
-out=$("$program" --help) || fail "--help exited $?"
-grep -q '^Användning: trivane \[flaggor\] \[FIL\]$' <<<"$out" || fail "--help printed: $out"
-out=$("$program" --version) || fail "--version exited $?"
-[ "$out" = "trivane 1.5" ] || fail "--version printed: $out"
+# Each as the help lists it, short and long.
+for option in --help -h; do
+    out=$("$program" "$option") || fail "$option exited $?"
+    grep -q '^Användning: trivane \[flaggor\] \[FIL\]$' <<<"$out" || fail "$option printed: $out"
+done
+for option in --version -v; do
+    out=$("$program" "$option") || fail "$option exited $?"
+    [ "$out" = "trivane 1.5" ] || fail "$option printed: $out"
+done
 err=$("$program" --bogus 2>&1 >/dev/null) && fail "--bogus exited 0"
 [ "$err" = $'trivane: okänd flagga: --bogus\nSe trivane --help.' ] || fail "--bogus said: $err"
 err=$("$program" -bogus=1 2>&1 >/dev/null) && fail "-bogus=1 exited 0"

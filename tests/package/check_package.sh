@@ -78,6 +78,10 @@ check_page() {
     rendered=$(MANWIDTH=80 LC_ALL=C.UTF-8 man -l "$page" 2>/dev/null)
     grep -qF "Trivane-SvSpE$stamp.txt" <<<"$rendered" ||
         fail "$page does not name the files it writes"
+    for item in '~/.config/Trivane/Trivane.conf' '$XDG_CONFIG_HOME/Trivane/Trivane.conf' \
+        '%APPDATA%\Trivane\Trivane.ini'; do
+        grep -qF "$item" <<<"$rendered" || fail "$page does not name the settings file $item"
+    done
     for address in '/draw/1/stryktipset/draws/N/result' \
         '/draw/1/results/datepicker/\?product=stryktipset&year=[^&]+&month=M' \
         '/draw/1/stryktipset/draws' '/draw/1/stryktipset/draws/N'; do

@@ -38,15 +38,20 @@ RawDrawMatch readEvent(const QJsonObject& event)
     out.description = text(event.value(QStringLiteral("eventDescription")));
     out.eventComment = text(event.value(QStringLiteral("eventComment")));
     const QJsonObject match = event.value(QStringLiteral("match")).toObject();
+    int homes = 0;
+    int aways = 0;
     for (const QJsonValue& value : match.value(QStringLiteral("participants")).toArray()) {
         const QJsonObject participant = value.toObject();
         const QString type = participant.value(QStringLiteral("type")).toString();
-        if (type == QLatin1String("home") && !out.homeName) {
+        if (type == QLatin1String("home")) {
+            ++homes;
             out.homeName = text(participant.value(QStringLiteral("name")));
-        } else if (type == QLatin1String("away") && !out.awayName) {
+        } else if (type == QLatin1String("away")) {
+            ++aways;
             out.awayName = text(participant.value(QStringLiteral("name")));
         }
     }
+    out.sideTwice = homes > 1 || aways > 1;
     out.odds = signTexts(event.value(QStringLiteral("odds")));
     out.startOdds = signTexts(event.value(QStringLiteral("startOdds")));
     out.svenskaFolket = signTexts(event.value(QStringLiteral("svenskaFolket")));

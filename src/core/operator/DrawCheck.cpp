@@ -31,6 +31,9 @@ struct Teams {
 
 std::optional<Teams> teamsOf(const RawDrawMatch& match)
 {
+    if (match.sideTwice) {
+        return std::nullopt;
+    }
     if (!blank(match.homeName) && !blank(match.awayName)) {
         return Teams{*match.homeName, *match.awayName};
     }

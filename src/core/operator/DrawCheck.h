@@ -25,6 +25,9 @@ struct RawDrawMatch {
     std::optional<std::string> homeName;    // match.participants[] of type "home"
     std::optional<std::string> awayName;    // ... of type "away"
     std::optional<std::string> description; // "Sunderlan - Arsenal", cut short by the operator
+    // Two participants of one side: which team plays is not known, and the description, cut
+    // from one of them, cannot tell either.
+    bool sideTwice = false;
     std::optional<RawSignTexts> odds;
     std::optional<RawSignTexts> startOdds;
     std::optional<RawSignTexts> svenskaFolket;
@@ -64,7 +67,8 @@ struct DrawCheck {
 // asked for (a file names its own draw: nullopt), the 13 events, then match by match its
 // teams, odds and the public's shares, then the close of play. Absent odds, shares or
 // turnover are no fault, nor is a turnover that does not read: the window shows "–".
-// Names come from the participants, else from the description split at " - "; the odds are
+// Names come from the participants, else from the description split at " - ", and from
+// neither when a side has two participants; the odds are
 // `odds`, else, once a match has started, `startOdds`.
 DrawCheck checkDraw(const RawDraw& raw, std::optional<int> askedDraw);
 
