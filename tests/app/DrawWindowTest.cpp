@@ -502,7 +502,7 @@ void DrawWindowTest::rowsStandLevelWithTheSliders()
     WindowFixture f(kWednesday);
     MessageCatcher catcher;
     f.click(f.klarButton());
-    QWidget* form = f.window()->centralWidget();
+    QWidget* form = f.form();
     const QRect sliderBefore = f.signSlider(7)->geometry();
     const QRect exportBefore = f.exportButton()->geometry();
     QVERIFY(f.window()->openDrawFile(testDataPath(QStringLiteral("operator/draw-4970.json"))));
@@ -530,9 +530,12 @@ void DrawWindowTest::rowsStandLevelWithTheSliders()
     QCOMPARE(form->size(), QSize(953, 498));
     QCOMPARE(f.signSlider(7)->geometry(), sliderBefore);
     QCOMPARE(f.exportButton()->geometry(), exportBefore);
-    QVERIFY(panel(f)->geometry().right() < form->geometry().left());
-    QCOMPARE(panel(f)->geometry().top(), form->geometry().top());
-    QCOMPARE(f.window()->statusBar()->geometry().top(), form->geometry().bottom() + 1);
+    const auto inWindow = [&f](QWidget* widget) {
+        return QRect(widget->mapTo(f.window(), QPoint(0, 0)), widget->size());
+    };
+    QVERIFY(inWindow(panel(f)).right() < inWindow(form).left());
+    QCOMPARE(inWindow(panel(f)).top(), inWindow(form).top());
+    QCOMPARE(f.window()->statusBar()->geometry().top(), inWindow(form).bottom() + 1);
     // Room left on a 1366 px screen for the frame a desktop draws around it.
     QVERIFY2(f.window()->frameGeometry().width() <= 1366 - 16,
              qPrintable(QString::number(f.window()->frameGeometry().width())));

@@ -2,8 +2,10 @@
 // The export button: its two announcements, the M and E upload files and their failures.
 #include "StartUpUpload.h"
 #include "WindowTestSupport.h"
+#include "app/widgets/FileDialog.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -23,6 +25,16 @@ const QString kEName = QStringLiteral("Trivane-SvSpE240305.txt");
 const QString kMessageM = QStringLiteral("Skapar nu fil till Svenska Spel Matematiska system");
 const QString kMessageE = QStringLiteral("Skapar nu fil till Svenska Spel Enkelrader");
 const trivane::LocalDateTime kMarch5{2024, 3, 5, 10, 0, 0};
+
+const QString kReplaceM = QStringLiteral(
+    "Trivane-SvSpM-240305.txt finns redan och har ett annat system. Vill du ersätta den?");
+const QString kReplaceE = QStringLiteral(
+    "Trivane-SvSpE240305.txt finns redan och har ett annat system. Vill du ersätta den?");
+const QString kRemoveE = QStringLiteral(
+    "Trivane-SvSpE240305.txt finns redan och har ett annat system. Vill du ta bort den?");
+// The signs of mixed.txt: hedged secure matches, so no single rows and no E file.
+const QStringList kMixedCodes = {"S1  ", "U X ", "S X2", "U  2", "U1  ", "S1X2", "U X ",
+                                 "U1  ", "S  2", "U  2", "U1  ", "U X ", "U1  "};
 
 QByteArray crlfLines(const std::vector<std::string>& lines)
 {
@@ -49,6 +61,10 @@ private slots:
     void mFileFailureWritesNoEFile();
     void eFileFailureKeepsTheMFile();
     void folderNamedLikeTheEFileStays();
+    void filesOfAnotherSystem_data();
+    void filesOfAnotherSystem();
+    void unsavedFileOffersAnotherFolder_data();
+    void unsavedFileOffersAnotherFolder();
 };
 
 void ExportWindowTest::cleanup()
@@ -245,6 +261,160 @@ void ExportWindowTest::folderNamedLikeTheEFileStays()
     QCOMPARE(f.statusText(), QStringLiteral("Sparat: ") + f.dir().filePath(kMName));
     QVERIFY(QFileInfo(f.dir().filePath(kEName)).isDir());
     QVERIFY(inside.exists());
+}
+
+void ExportWindowTest::filesOfAnotherSystem_data()
+{
+    QTest::addColumn<bool>("mixedSigns"); // else the start-up signs
+    // What stands in the folder before the export, and after it; empty: no such file.
+    QTest::addColumn<QByteArray>("mBefore");
+    QTest::addColumn<QByteArray>("eBefore");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QByteArray>("mAfter");
+    QTest::addColumn<QByteArray>("eAfter");
+    QTest::addColumn<QString>("status"); // %1: the folder
+    const QByteArray startUpM = testData(QStringLiteral("uploads/startup-M.txt"));
+    const QByteArray startUpE = testData(QStringLiteral("uploads/startup-E.txt"));
+    const QByteArray mixedM = testData(QStringLiteral("uploads/mixed-M.txt"));
+    const QByteArray oneRow = "Stryktipset\r\nE,1,1,1,1,1,1,1,1,X,1,1,1,X\r\n";
+    const QString klar = QStringLiteral("Sparat: %1/Trivane-240305.txt");
+    const QString both =
+        QStringLiteral("Sparat: %1/Trivane-SvSpM-240305.txt, Trivane-SvSpE240305.txt");
+    const QString removed =
+        QStringLiteral("Sparat: %1/Trivane-SvSpM-240305.txt; borttagen: Trivane-SvSpE240305.txt");
+    QTest::newRow("mReplaced") << false << mixedM << QByteArray() << QStringList{"Ersätt"}
+                               << QStringList({kMessageM, kReplaceM, kMessageE}) << startUpM
+                               << startUpE << both;
+    QTest::newRow("mKept") << false << mixedM << QByteArray() << QStringList{"Avbryt"}
+                           << QStringList({kMessageM, kReplaceM}) << mixedM << QByteArray() << klar;
+    QTest::newRow("eReplaced") << false << QByteArray() << oneRow << QStringList{"Ersätt"}
+                               << QStringList({kMessageM, kReplaceE, kMessageE}) << startUpM
+                               << startUpE << both;
+    // Every question comes first: keeping the E file keeps the M file as well.
+    QTest::newRow("mReplacedEKept")
+        << false << mixedM << oneRow << QStringList({"Ersätt", "Avbryt"})
+        << QStringList({kMessageM, kReplaceM, kReplaceE}) << mixedM << oneRow << klar;
+    QTest::newRow("eRemoved") << true << QByteArray() << startUpE << QStringList{"Ta bort"}
+                              << QStringList({kMessageM, kRemoveE}) << mixedM << QByteArray()
+                              << removed;
+    QTest::newRow("eKeptFromRemoval")
+        << true << QByteArray() << startUpE << QStringList{"Avbryt"}
+        << QStringList({kMessageM, kRemoveE}) << QByteArray() << startUpE << klar;
+    // Not one of the program's upload files: replaced without a question, as ever.
+    QTest::newRow("foreignM") << false << QByteArray("earlier\r\n") << QByteArray() << QStringList()
+                              << QStringList({kMessageM, kMessageE}) << startUpM << startUpE
+                              << both;
+}
+
+void ExportWindowTest::filesOfAnotherSystem()
+{
+    QFETCH(bool, mixedSigns);
+    QFETCH(QByteArray, mBefore);
+    QFETCH(QByteArray, eBefore);
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, texts);
+    QFETCH(QByteArray, mAfter);
+    QFETCH(QByteArray, eAfter);
+    QFETCH(QString, status);
+    WindowFixture f(kMarch5);
+    {
+        MessageCatcher klar;
+        if (mixedSigns) {
+            f.setSignCodes(kMixedCodes);
+        }
+        f.click(f.klarButton());
+    }
+    for (const auto& [name, bytes] : {std::pair{kMName, mBefore}, std::pair{kEName, eBefore}}) {
+        QFile file(f.dir().filePath(name));
+        QVERIFY(bytes.isEmpty() || (file.open(QIODevice::WriteOnly) && file.write(bytes) > 0));
+    }
+    MessageCatcher catcher;
+    catcher.answer(answers);
+    f.click(f.exportButton());
+
+    QCOMPARE(catcher.texts(), texts);
+    for (const auto& [name, bytes] : {std::pair{kMName, mAfter}, std::pair{kEName, eAfter}}) {
+        QCOMPARE(QFileInfo::exists(f.dir().filePath(name)), !bytes.isEmpty());
+        QCOMPARE(f.fileBytes(name), bytes);
+    }
+    QCOMPARE(f.statusText(), status.arg(f.dir().path()));
+}
+
+void ExportWindowTest::unsavedFileOffersAnotherFolder_data()
+{
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("texts"); // %1: the week's folder before
+    const QString gone =
+        QStringLiteral("Filen Trivane-SvSpM-240305.txt kunde inte sparas: mappen %1 finns inte");
+    // The folder chosen for the week is gone by the time of the export.
+    QTest::newRow("folderGone") << "gone" << QStringLiteral("Välj en annan mapp…")
+                                << QStringList({kMessageM, gone, kMessageE});
+    QTest::newRow("folderGoneAvbryt")
+        << "gone" << QStringLiteral("Avbryt") << QStringList({kMessageM, gone});
+    // The M file is saved, the E file is not: both go to the folder chosen, together.
+    QTest::newRow("eFileBlocked") << "eBlocked" << QStringLiteral("Välj en annan mapp…")
+                                  << QStringList({kMessageM, kMessageE,
+                                                  QStringLiteral("Filen Trivane-SvSpE240305.txt "
+                                                                 "kunde inte sparas: det finns en "
+                                                                 "mapp med det namnet")});
+}
+
+void ExportWindowTest::unsavedFileOffersAnotherFolder()
+{
+    QFETCH(QString, problem);
+    QFETCH(QString, answer);
+    QFETCH(QStringList, texts);
+    WindowFixture f(kMarch5);
+    const QTemporaryDir elsewhere;
+    const QString stick = f.dir().filePath(QStringLiteral("stick"));
+    QVERIFY(f.dir().mkdir(QStringLiteral("stick")));
+    {
+        MessageCatcher klar;
+        FileDialog::setNextFolder(stick);
+        f.control<QAction>(QStringLiteral("weekFolderAction"))->trigger();
+        f.click(f.klarButton());
+    }
+    const QString statusBefore = f.statusText();
+    if (problem == "gone") {
+        QVERIFY(QDir(stick).removeRecursively());
+    } else {
+        QVERIFY(QDir(stick).mkdir(kEName));
+    }
+    MessageCatcher catcher;
+    catcher.answer({answer});
+    const bool chosen = answer != QStringLiteral("Avbryt");
+    if (chosen) {
+        FileDialog::setNextFolder(elsewhere.path());
+    }
+    f.click(f.exportButton());
+
+    QCOMPARE(catcher.texts(), texts.replaceInStrings(QStringLiteral("%1"), stick));
+    // One question among the announcements: the box of the file not saved.
+    QStringList questions;
+    for (const SeenMessage& message : catcher.seen()) {
+        if (!message.buttonTexts.isEmpty()) {
+            questions << message.buttonTexts.join(QLatin1Char('|'));
+        }
+    }
+    QCOMPARE(questions, QStringList{QStringLiteral("Välj en annan mapp…|Avbryt")});
+    const QDir there(elsewhere.path());
+    if (!chosen) {
+        QVERIFY(there.isEmpty());
+        QCOMPARE(f.statusText(), QString());
+        QVERIFY(statusBefore.startsWith(QStringLiteral("Sparat: ")));
+        return;
+    }
+    QCOMPARE(there.entryList(QDir::Files, QDir::Name), QStringList({kEName, kMName}));
+    const auto bytes = [&there](const QString& name) {
+        QFile file(there.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QCOMPARE(bytes(kMName), crlfLines(trivane::fixtures::kStartUpMLines));
+    QCOMPARE(bytes(kEName), crlfLines(trivane::fixtures::kStartUpELines));
+    QCOMPARE(f.statusText(),
+             QStringLiteral("Sparat: ") + there.filePath(kMName) + QStringLiteral(", ") + kEName);
 }
 
 QTEST_MAIN(ExportWindowTest)

@@ -74,6 +74,7 @@ private slots:
     void menus_data();
     void menus();
     void statusSaysWhereFilesWent();
+    void weekFolderChosenInTheMenuIsKept();
     void openedReportGoesOnAsAfterKlar_data();
     void openedReportGoesOnAsAfterKlar();
     void refusedFileChangesNothing_data();
@@ -95,10 +96,9 @@ void FileWindowTest::cleanup()
 void FileWindowTest::frameAddsTwoBarsAndKeepsTheForm()
 {
     WindowFixture f;
-    QWidget* form = f.window()->centralWidget();
-    QCOMPARE(form->objectName(), QStringLiteral("form"));
+    QWidget* form = f.form();
     QCOMPARE(form->size(), QSize(953, 498));
-    QCOMPARE(form->pos(), QPoint(0, f.window()->menuBar()->height()));
+    QCOMPARE(form->mapTo(f.window(), QPoint(0, 0)), QPoint(0, f.window()->menuBar()->height()));
     QCOMPARE(f.window()->height(),
              f.window()->menuBar()->height() + 498 + f.window()->statusBar()->height());
     QCOMPARE(f.window()->minimumSize(), f.window()->maximumSize());
@@ -118,6 +118,9 @@ void FileWindowTest::menus_data()
     QTest::newRow("open") << "openReportAction"
                           << "&Arkiv"
                           << "&Öppna rapport…" << QKeySequence(Qt::CTRL | Qt::Key_O);
+    QTest::newRow("weekFolder") << "weekFolderAction"
+                                << "&Arkiv"
+                                << "&Mapp för veckans filer…" << QKeySequence();
     QTest::newRow("quit") << "quitAction"
                           << "&Arkiv"
                           << "&Avsluta" << QKeySequence(Qt::CTRL | Qt::Key_Q);
@@ -185,6 +188,58 @@ void FileWindowTest::statusSaysWhereFilesWent()
                            QStringLiteral("Trivane-SvSpM-160311.txt")));
     f.click(f.exportButton());
     QCOMPARE(f.statusText(), QString());
+}
+
+void FileWindowTest::weekFolderChosenInTheMenuIsKept()
+{
+    WindowFixture f;
+    MessageCatcher catcher;
+    QVERIFY(f.dir().mkpath(QStringLiteral("tips/vecka")));
+    const QString tips = f.dir().filePath(QStringLiteral("tips/vecka"));
+    const QStringList weekFiles = {QStringLiteral("Trivane-160311.txt"),
+                                   QStringLiteral("Trivane-SvSpE160311.txt"),
+                                   QStringLiteral("Trivane-SvSpM-160311.txt")};
+    QAction* choose = f.control<QAction>(QStringLiteral("weekFolderAction"));
+
+    // Cancelled before any choice: the working directory stays the week's folder.
+    FileDialog::setNextFolder(std::nullopt);
+    choose->trigger();
+    f.click(f.klarButton());
+    QCOMPARE(f.fileNames(), QStringList({QStringLiteral("Trivane-160311.txt"), "tips"}));
+    QVERIFY(QFile::remove(f.dir().filePath(QStringLiteral("Trivane-160311.txt"))));
+
+    FileDialog::setNextFolder(tips);
+    choose->trigger();
+    f.click(f.klarButton());
+    QCOMPARE(f.statusText(), QStringLiteral("Sparat: ") + tips + "/Trivane-160311.txt");
+    f.click(f.exportButton());
+    QCOMPARE(f.statusText(), QStringLiteral("Sparat: ") + tips +
+                                 "/Trivane-SvSpM-160311.txt, Trivane-SvSpE160311.txt");
+    QCOMPARE(QDir(tips).entryList(QDir::Files, QDir::Name), weekFiles);
+    QCOMPARE(f.fileNames(), QStringList{"tips"});
+    QDir folder(tips);
+    const auto bytes = [&folder](const QString& name) {
+        QFile file(folder.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QCOMPARE(bytes(weekFiles[0]), testData(QStringLiteral("reports/startup.txt")));
+    QCOMPARE(bytes(weekFiles[1]), testData(QStringLiteral("uploads/startup-E.txt")));
+    QCOMPARE(bytes(weekFiles[2]), testData(QStringLiteral("uploads/startup-M.txt")));
+
+    // A cancelled dialog keeps the folder chosen, and so does the next run of the program.
+    FileDialog::setNextFolder(std::nullopt);
+    choose->trigger();
+    f.restartWindow();
+    for (const QString& name : weekFiles) {
+        QVERIFY(folder.remove(name));
+    }
+    f.click(f.klarButton());
+    QCOMPARE(folder.entryList(QDir::Files, QDir::Name), QStringList{weekFiles[0]});
+    QCOMPARE(bytes(weekFiles[0]), testData(QStringLiteral("reports/startup.txt")));
+    QCOMPARE(f.fileNames(), QStringList{"tips"});
+    QCOMPARE(catcher.texts(),
+             QStringList({QStringLiteral("Skapar nu fil till Svenska Spel Matematiska system"),
+                          QStringLiteral("Skapar nu fil till Svenska Spel Enkelrader")}));
 }
 
 void FileWindowTest::openedReportGoesOnAsAfterKlar_data()

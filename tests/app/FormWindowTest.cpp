@@ -211,7 +211,7 @@ void FormWindowTest::everyCaptionFitsItsControl()
     f.click(f.klarButton());
     f.click(f.rattaButton());
     f.zoomTo(zoom);
-    QWidget* form = f.window()->centralWidget();
+    QWidget* form = f.form();
     for (QLabel* label : form->findChildren<QLabel*>()) {
         if (!label->isVisible() || label->text().isEmpty()) {
             continue;

@@ -211,6 +211,7 @@ void GradingWindowTest::rowInfoFollowsTheResultsView()
 
     f.setSignSlider(1, 10); // "S1X2" triples every coupon
     QVERIFY(!info->isVisible());
+    catcher.answer({QStringLiteral("Ersätt")}); // the day's report holds the first system
     f.click(f.klarButton());
     QCOMPARE(info->text(), QStringLiteral("Rader: 240   Kostnad: 240 kr"));
     enterResultRow(f, QStringLiteral("X1111111X111X"));

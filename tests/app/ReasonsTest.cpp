@@ -195,17 +195,22 @@ void ReasonsTest::reasonsInSwedish_data()
                                          << "du har inte behörighet att läsa filen";
     QTest::newRow("read: other") << Reasons::readFailure(ReadProblem::Other, system)
                                  << "Input/output error";
+    const QString folder = QStringLiteral("/srv/tips");
     QTest::newRow("write: folder in the way")
-        << Reasons::writeFailure(WriteProblem::FolderInTheWay, system)
+        << Reasons::writeFailure(WriteProblem::FolderInTheWay, folder, system)
         << "det finns en mapp med det namnet";
-    QTest::newRow("write: no room") << Reasons::writeFailure(WriteProblem::NoRoom, system)
+    QTest::newRow("write: folder missing")
+        << Reasons::writeFailure(WriteProblem::FolderMissing, folder, system)
+        << "mappen /srv/tips finns inte";
+    QTest::newRow("write: no room") << Reasons::writeFailure(WriteProblem::NoRoom, folder, system)
                                     << "det finns inte plats kvar på disken";
     QTest::newRow("write: no permission")
-        << Reasons::writeFailure(WriteProblem::NoPermission, system)
-        << "du har inte behörighet att skriva i mappen";
+        << Reasons::writeFailure(WriteProblem::NoPermission, folder, system)
+        << "du har inte behörighet att skriva i mappen /srv/tips";
     QTest::newRow("write: read-only")
-        << Reasons::writeFailure(WriteProblem::ReadOnly, system) << "filsystemet är skrivskyddat";
-    QTest::newRow("write: other") << Reasons::writeFailure(WriteProblem::Other, system)
+        << Reasons::writeFailure(WriteProblem::ReadOnly, folder, system)
+        << "filsystemet är skrivskyddat";
+    QTest::newRow("write: other") << Reasons::writeFailure(WriteProblem::Other, folder, system)
                                   << "Input/output error";
 
     // The boxes.
@@ -221,6 +226,12 @@ void ReasonsTest::reasonsInSwedish_data()
     QTest::newRow("box: not removed")
         << Reasons::notRemoved(QStringLiteral("Trivane-SvSpE261222.txt"), QStringLiteral("skälet"))
         << "Filen Trivane-SvSpE261222.txt kunde inte tas bort: skälet";
+    QTest::newRow("box: another system replaced")
+        << Reasons::replaceOtherSystem(QStringLiteral("Trivane-261224.txt"))
+        << "Trivane-261224.txt finns redan och har ett annat system. Vill du ersätta den?";
+    QTest::newRow("box: another system removed")
+        << Reasons::removeOtherSystem(QStringLiteral("Trivane-SvSpE261224.txt"))
+        << "Trivane-SvSpE261224.txt finns redan och har ett annat system. Vill du ta bort den?";
     QTest::newRow("box: not fetched") << Reasons::resultNotFetched(QStringLiteral("skälet"))
                                       << "Resultatet kunde inte hämtas: skälet";
     QTest::newRow("box: matches not fetched") << Reasons::drawNotFetched(QStringLiteral("skälet"))

@@ -3,6 +3,7 @@
 #include "WindowTestSupport.h"
 
 #include "StartUpUpload.h"
+#include "app/widgets/FileDialog.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -55,6 +56,8 @@ private:
 };
 #endif
 
+const QString kAnotherSystem =
+    QStringLiteral("Trivane-160311.txt finns redan och har ett annat system. Vill du ersätta den?");
 const QString kNoRoom = QStringLiteral(
     "Filen Trivane-160311.txt kunde inte sparas: det finns inte plats kvar på disken");
 
@@ -123,6 +126,10 @@ private slots:
     void klarShowsTheStartUpCoupons();
     void klarWritesTheReport();
     void klarTwiceRewritesTheSameDay();
+    void reportOfAnotherSystemKept_data();
+    void reportOfAnotherSystemKept();
+    void reportOfNoOtherSystemReplacedSilently_data();
+    void reportOfNoOtherSystemReplacedSilently();
     void reportTakesItsTimeWhenWritten();
     void wrongCounts_data();
     void wrongCounts();
@@ -131,7 +138,8 @@ private slots:
     void fullDiskKeepsTheOldReport();
     void writeStoppedHalfWayKeepsTheOldReport();
     void readOnlyFileSystem();
-    void noPermissionInTheFolder();
+    void unwritableFolderOffersAnother_data();
+    void unwritableFolderOffersAnother();
     void failedReportHidesThePreviousWeek();
     void cellSignsStandInTheirOwnThirds_data();
     void cellSignsStandInTheirOwnThirds();
@@ -189,20 +197,104 @@ void SystemWindowTest::klarTwiceRewritesTheSameDay()
     MessageCatcher catcher;
     f.click(f.klarButton());
     f.setSignSlider(1, 10); // "S1X2"
+    // The day's report holds the first system: the player is asked, and replaces it.
+    catcher.answer({QStringLiteral("Ersätt")});
     f.click(f.klarButton());
+    // The same system again replaces its own report without a word.
     f.click(f.klarButton());
+    QCOMPARE(catcher.seen().size(), 1);
+    const SeenMessage& question = catcher.seen().front();
+    QCOMPARE(question.text, kAnotherSystem);
+    QCOMPARE(question.buttonTexts,
+             QStringList({QStringLiteral("Ersätt"), QStringLiteral("Avbryt")}));
+    QCOMPARE(question.clicked, QStringLiteral("Ersätt"));
     QCOMPARE(f.fileNames(), QStringList{QStringLiteral("Trivane-160311.txt")});
     QCOMPARE(f.fileBytes(QStringLiteral("Trivane-160311.txt")),
              testData("reports/first-full-hedge.txt"));
     QCOMPARE(f.couponList(1)->count(), 13);
     QCOMPARE(f.couponList(1)->item(0)->text(), QStringLiteral("1X2"));
     QCOMPARE(f.guaranteeList()->count(), 32);
+    QCOMPARE(f.statusText(), QStringLiteral("Sparat: ") + f.dir().filePath("Trivane-160311.txt"));
 
     // The next day writes a new report beside the old one.
     f.clock().setReadings({{2016, 3, 12, 9, 0, 0}});
     f.click(f.klarButton());
     QCOMPARE(f.fileNames(), QStringList({QStringLiteral("Trivane-160311.txt"),
                                          QStringLiteral("Trivane-160312.txt")}));
+    QCOMPARE(catcher.seen().size(), 1);
+}
+
+void SystemWindowTest::reportOfAnotherSystemKept_data()
+{
+    QTest::addColumn<bool>("systemBefore");
+    QTest::addColumn<QStringList>("answers");
+    QTest::newRow("noSystemYet") << false << QStringList{QStringLiteral("Avbryt")};
+    QTest::newRow("systemShown") << true << QStringList{QStringLiteral("Avbryt")};
+    // Escape or the window's close button: no answer is no replacement.
+    QTest::newRow("boxClosed") << true << QStringList();
+}
+
+void SystemWindowTest::reportOfAnotherSystemKept()
+{
+    QFETCH(bool, systemBefore);
+    QFETCH(QStringList, answers);
+    WindowFixture f;
+    MessageCatcher catcher;
+    if (systemBefore) {
+        f.click(f.klarButton());
+        f.click(f.rattaButton());
+    }
+    // Meanwhile the day's report came to hold another system (another run of the program).
+    const QByteArray other = testData("reports/mixed.txt");
+    {
+        QFile report(f.dir().filePath(QStringLiteral("Trivane-160311.txt")));
+        QVERIFY(report.open(QIODevice::WriteOnly));
+        QCOMPARE(report.write(other), other.size());
+    }
+    const QString statusBefore = f.statusText();
+    const QString countBefore = f.correctCountLabel(1)->text();
+    catcher.answer(answers);
+    f.click(f.klarButton());
+
+    QCOMPARE(catcher.texts(), QStringList{kAnotherSystem});
+    QCOMPARE(f.fileNames(), QStringList{QStringLiteral("Trivane-160311.txt")});
+    QCOMPARE(f.fileBytes(QStringLiteral("Trivane-160311.txt")), other);
+    // The week as it was before "Klar": its coupons and their grading, or none.
+    QCOMPARE(f.couponList(24)->isVisible(), systemBefore);
+    QCOMPARE(f.exportButton()->isVisible(), systemBefore);
+    QCOMPARE(f.correctCountLabel(1)->isVisible(), systemBefore);
+    QCOMPARE(f.correctCountLabel(1)->text(), countBefore);
+    QCOMPARE(f.statusText(), statusBefore);
+    QCOMPARE(f.control<QAction>(QStringLiteral("fetchResultAction"))->isEnabled(), systemBefore);
+}
+
+void SystemWindowTest::reportOfNoOtherSystemReplacedSilently_data()
+{
+    QTest::addColumn<QByteArray>("existing");
+    const QByteArray startUp = testData("reports/startup.txt");
+    QTest::newRow("sameSystemEarlierToday") << startUp;
+    QTest::newRow("notesOfThePlayer") << QByteArray("notes\r\n");
+    QTest::newRow("editedReport") << QByteArray(startUp).replace(
+        "Stryktips U9-0-80 Program Trivane", "Stryktips U9-0-80 Program Trivane, v. 10");
+}
+
+void SystemWindowTest::reportOfNoOtherSystemReplacedSilently()
+{
+    QFETCH(QByteArray, existing);
+    WindowFixture f({2016, 3, 11, 18, 0, 0});
+    {
+        QFile report(f.dir().filePath(QStringLiteral("Trivane-160311.txt")));
+        QVERIFY(report.open(QIODevice::WriteOnly));
+        QCOMPARE(report.write(existing), existing.size());
+    }
+    MessageCatcher catcher;
+    f.click(f.klarButton());
+    QCOMPARE(catcher.texts(), QStringList());
+    QCOMPARE(f.fileBytes(QStringLiteral("Trivane-160311.txt")),
+             testData("reports/startup.txt")
+                 .replace("Skapande datum 03-11-2016 kl: 14:05:09",
+                          "Skapande datum 03-11-2016 kl: 18:00:00"));
+    QVERIFY(f.couponList(1)->isVisible());
 }
 
 void SystemWindowTest::reportTakesItsTimeWhenWritten()
@@ -394,34 +486,96 @@ void SystemWindowTest::readOnlyFileSystem()
 #endif
 }
 
-void SystemWindowTest::noPermissionInTheFolder()
+void SystemWindowTest::unwritableFolderOffersAnother_data()
 {
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("folderChosen");
+    QTest::addColumn<QString>("reason"); // %1: the folder that cannot be written
+    const QString noPermission = QStringLiteral("du har inte behörighet att skriva i mappen %1");
+    QTest::newRow("noPermissionOtherFolder")
+        << "noPermission" << QStringLiteral("Välj en annan mapp…") << true << noPermission;
+    QTest::newRow("noPermissionAvbryt")
+        << "noPermission" << QStringLiteral("Avbryt") << false << noPermission;
+    QTest::newRow("noPermissionDialogCancelled")
+        << "noPermission" << QStringLiteral("Välj en annan mapp…") << false << noPermission;
+    // The folder kept from an earlier run is gone, with the stick it was on.
+    QTest::newRow("keptFolderGone") << "gone" << QStringLiteral("Välj en annan mapp…") << true
+                                    << QStringLiteral("mappen %1 finns inte");
+}
+
+void SystemWindowTest::unwritableFolderOffersAnother()
+{
+    QFETCH(QString, problem);
+    QFETCH(QString, answer);
+    QFETCH(bool, folderChosen);
+    QFETCH(QString, reason);
+    if (problem == "noPermission") {
 #ifdef Q_OS_WIN
-    QSKIP("needs POSIX folder permissions and setpriv to drop root");
+        QSKIP("needs POSIX folder permissions and setpriv to drop root");
 #else
-    // Root writes anywhere, so as root the case runs again in a child without that power.
-    if (geteuid() == 0) {
-        const ChildRun child = rerunAsNobody(QStringLiteral("noPermissionInTheFolder"));
-        if (!child.started) {
-            QSKIP("setpriv is not installed");
+        // Root writes anywhere, so as root the row runs again in a child without that power.
+        if (geteuid() == 0) {
+            const ChildRun child = rerunAsNobody(QStringLiteral("unwritableFolderOffersAnother:") +
+                                                 QString::fromLatin1(QTest::currentDataTag()));
+            if (!child.started) {
+                QSKIP("setpriv is not installed");
+            }
+            QVERIFY(child.passed);
+            return;
         }
-        QVERIFY(child.passed);
-        return;
+#endif
     }
     WindowFixture f;
-    QVERIFY(QFile::setPermissions(f.dir().path(), QFile::ReadOwner | QFile::ExeOwner));
+    const QTemporaryDir elsewhere;
+    QString blocked = f.dir().path();
+    if (problem == "noPermission") {
+        QVERIFY(QFile::setPermissions(blocked, QFile::ReadOwner | QFile::ExeOwner));
+    } else {
+        blocked = f.dir().filePath(QStringLiteral("stick"));
+        QVERIFY(f.dir().mkdir(QStringLiteral("stick")));
+        FileDialog::setNextFolder(blocked);
+        f.control<QAction>(QStringLiteral("weekFolderAction"))->trigger();
+        QVERIFY(f.dir().rmdir(QStringLiteral("stick")));
+    }
     const auto restore = qScopeGuard([&] {
         QFile::setPermissions(f.dir().path(),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     });
     MessageCatcher catcher;
+    catcher.answer({answer});
+    if (answer != QStringLiteral("Avbryt")) {
+        FileDialog::setNextFolder(folderChosen ? std::optional<QString>(elsewhere.path())
+                                               : std::nullopt);
+    }
     f.click(f.klarButton());
+
     QCOMPARE(catcher.texts(),
-             QStringList{QStringLiteral("Filen Trivane-160311.txt kunde inte sparas: du har inte "
-                                        "behörighet att skriva i mappen")});
-    QVERIFY(!f.couponList(1)->isVisible());
+             QStringList{QStringLiteral("Filen Trivane-160311.txt kunde inte sparas: ") +
+                         reason.arg(blocked)});
+    QCOMPARE(catcher.seen().front().buttonTexts,
+             QStringList({QStringLiteral("Välj en annan mapp…"), QStringLiteral("Avbryt")}));
     QCOMPARE(f.fileNames(), QStringList());
-#endif
+    const QString written = QDir(elsewhere.path()).filePath(QStringLiteral("Trivane-160311.txt"));
+    if (!folderChosen) {
+        // As it was: no system, nothing written anywhere.
+        QVERIFY(QDir(elsewhere.path()).isEmpty());
+        QVERIFY(!f.couponList(1)->isVisible());
+        QCOMPARE(f.statusText(), QString());
+        return;
+    }
+    QFile report(written);
+    QVERIFY(report.open(QIODevice::ReadOnly));
+    QCOMPARE(report.readAll(), testData("reports/startup.txt"));
+    QVERIFY(f.couponList(1)->isVisible());
+    QCOMPARE(f.statusText(), QStringLiteral("Sparat: ") + written);
+    // The folder chosen is the week's from now on: the export goes there without a word.
+    f.click(f.exportButton());
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files, QDir::Name),
+             QStringList({QStringLiteral("Trivane-160311.txt"),
+                          QStringLiteral("Trivane-SvSpE160311.txt"),
+                          QStringLiteral("Trivane-SvSpM-160311.txt")}));
+    QCOMPARE(catcher.seen().size(), 3);
 }
 
 void SystemWindowTest::failedReportHidesThePreviousWeek()

@@ -37,9 +37,28 @@ MessageCatcher::MessageCatcher(std::function<void()> whileOpen)
     : m_whileOpen(std::move(whileOpen))
 {
     MessageBox::setTestAnswer([this](QMessageBox& box) {
-        m_seen.append({box.windowTitle(), box.text(), box.icon(), box.standardButtons()});
+        SeenMessage seen{box.windowTitle(), box.text(), box.icon(), box.standardButtons(), {}, {}};
+        QAbstractButton* toClick = nullptr;
+        for (QAbstractButton* button : box.buttons()) {
+            if (box.standardButton(button) != QMessageBox::NoButton) {
+                continue;
+            }
+            seen.buttonTexts << button->text();
+            if (!m_answers.isEmpty() && button->text() == m_answers.front()) {
+                toClick = button;
+            }
+        }
+        if (!seen.buttonTexts.isEmpty() && !m_answers.isEmpty()) {
+            QVERIFY2(toClick != nullptr,
+                     qPrintable(QStringLiteral("no button ") + m_answers.front()));
+            seen.clicked = m_answers.takeFirst();
+        }
+        m_seen.append(seen);
         if (m_whileOpen) {
             m_whileOpen();
+        }
+        if (toClick != nullptr) {
+            toClick->click();
         }
     });
 }
@@ -47,6 +66,11 @@ MessageCatcher::MessageCatcher(std::function<void()> whileOpen)
 MessageCatcher::~MessageCatcher()
 {
     MessageBox::setTestAnswer({});
+}
+
+void MessageCatcher::answer(const QStringList& buttonTexts)
+{
+    m_answers << buttonTexts;
 }
 
 QStringList MessageCatcher::texts() const

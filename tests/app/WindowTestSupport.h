@@ -38,11 +38,15 @@ struct SeenMessage {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
+    QStringList buttonTexts; // a question's buttons of its own, in their order
+    QString clicked;         // the one clicked, empty when none was
 };
 
 // Answers every message box the program shows while it lives, through the box's test hook, and
 // records what each showed; tests compare the records afterwards. `whileOpen` runs at the moment
-// each box stands open, to look at the disk or the window then.
+// each box stands open, to look at the disk or the window then. A question (a box with buttons
+// of its own) is answered by the next button text given to `answer`; with none left it is
+// left unanswered, which cancels it.
 class MessageCatcher {
 public:
     explicit MessageCatcher(std::function<void()> whileOpen = {});
@@ -52,10 +56,13 @@ public:
 
     const QList<SeenMessage>& seen() const { return m_seen; }
     QStringList texts() const;
+    // The buttons the next questions are answered with, in turn ("Ersätt", "Avbryt").
+    void answer(const QStringList& buttonTexts);
 
 private:
     std::function<void()> m_whileOpen;
     QList<SeenMessage> m_seen;
+    QStringList m_answers;
 };
 
 // A fresh window in a fresh temporary working directory, with a fixed clock and settings of
@@ -79,6 +86,8 @@ public:
         return m_window->findChild<T*>(name);
     }
     QLabel* label(const QString& name) const;
+    // The form itself, wherever the window holds it.
+    QWidget* form() const { return control<QWidget>(QStringLiteral("form")); }
 
     // The controls in the player's words; matches run 1..13, coupons 1..24.
     QAbstractButton* klarButton() const;

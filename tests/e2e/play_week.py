@@ -124,6 +124,8 @@ for match in (1, 9, 13):
     w.expect_label("Resultat match %d" % match, "X")
 w.press("Rätta")
 w.expect_label("Rätt kupong 9", "13", "coupon 9 does not have 13 right")
+if w.slider_text("Resultat match 1") != "X":
+    w.fail("result slider 1 reads as %r, not X" % w.slider_text("Resultat match 1"))
 
 
 def colours_shown(name, wanted):
@@ -166,10 +168,22 @@ w.step_right("Tecken match 1")
 w.expect_label("Teckenkod match 1", "S  2")
 w.step_right("Tecken match 1")
 w.expect_label("Teckenkod match 1", "S1X ")
+# A screen reader reads the slider's code, not its number, and a U-sign's blanks as one.
+w.wait_until("sign slider 1 does not read as S1X",
+             lambda: (w.slider_text("Tecken match 1") == "S1X", w.slider_text("Tecken match 1")))
+# The day's files hold the first system: each is replaced or removed once the player says so.
 w.press("Klar")
+report_name = os.path.basename(report)
+asked = w.close_message("Ersätt")
+if asked != "%s finns redan och har ett annat system. Vill du ersätta den?" % report_name:
+    w.fail("Klar asked %r before replacing the first system's report" % asked)
 w.expect_label("Status", "Sparat: " + report, "the status bar did not name the hedged report")
 w.press("Skapa filer till Svenska Spel")
 w.close_message()
+asked = [w.close_message("Ersätt"), w.close_message("Ta bort")]
+if asked != ["%s finns redan och har ett annat system. Vill du %s den?" % (name, verb)
+             for name, verb in ((os.path.basename(m_path), "ersätta"), (e_name, "ta bort"))]:
+    w.fail("the export asked %r before replacing the first system's files" % asked)
 w.expect_label("Status", "Sparat: %s; borttagen: %s" % (m_path, e_name),
                "the status bar did not say the export removed the E file")
 if os.path.exists(e_path):
@@ -195,7 +209,15 @@ if results != "22122X111X211":
 # week that draw's.
 w.control(pyatspi.ROLE_LABEL, description="Matchnummer 1: Kroatien - England")
 
+# Match 5 from "U1  " two steps right to "U  2": read with one blank.
+w.step_right("Tecken match 5")
+w.expect_label("Teckenkod match 5", "U X ")
+w.step_right("Tecken match 5")
+w.expect_label("Teckenkod match 5", "U  2")
+w.wait_until("sign slider 5 does not read as U 2",
+             lambda: (w.slider_text("Tecken match 5") == "U 2", w.slider_text("Tecken match 5")))
+
 w.quit()
 print("PASS: a week played in the real window: title, class and icon, draw 4970's matches and "
-      "chance, report, live grading, M and E files, the stale E file removed, and the week's "
-      "result fetched")
+      "chance, report, live grading, M and E files, the stale E file removed, the week's "
+      "result fetched, and the sliders read as their codes and signs")

@@ -139,6 +139,10 @@ class RealWindow:
         x, y, w, h = self.extents(self.control(pyatspi.ROLE_SCROLL_BAR, name=slider_name))
         self.click(x + w - 4, y + h // 2)
 
+    def slider_text(self, name):
+        """What a screen reader reads as a slider's value: the text its position stands for."""
+        return self.control(pyatspi.ROLE_SCROLL_BAR, name=name).queryText().getText(0, -1)
+
     def text_field(self, name):
         field = self.control(pyatspi.ROLE_TEXT, name=name)
         return field.queryText().getText(0, -1)
@@ -153,7 +157,9 @@ class RealWindow:
             return seen == text, seen
         self.wait_until(what or "%s did not become %r" % (description, text), probe)
 
-    def close_message(self):
+    def close_message(self, button=None):
+        """Closes the next message box with its one button, or with the button of that name;
+        gives the box's text."""
         def find():
             app = self.application()
             if app is None:
@@ -162,8 +168,12 @@ class RealWindow:
                 pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG) and n.getState().contains(
                     pyatspi.STATE_SHOWING)), None)
         box = self.wait_for(find, "a message box")
-        text = " ".join(n.name for n in self.walk(box) if n.getRole() == pyatspi.ROLE_LABEL)
-        ok = next(n for n in self.walk(box) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+        text = " ".join(n.name for n in self.walk(box)
+                        if n.getRole() == pyatspi.ROLE_LABEL and n.name)
+        ok = next((n for n in self.walk(box) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and
+                   button in (None, n.name)), None)
+        if ok is None:
+            self.fail("the message box %r has no button %r" % (text, button))
         x, y, w, h = self.extents(ok)
         self.click(x + w // 2, y + h // 2)
 

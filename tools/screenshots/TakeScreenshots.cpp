@@ -37,7 +37,8 @@ bool save(QWidget& window, const QString& path)
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A screen with room for the whole window, which the platform's own would not have.
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TRIVANE_OFFSCREEN_SCREENS);
     QApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: trivane_screenshots OUTPUT_DIR\n");

@@ -10,10 +10,11 @@
 
 namespace FileSaver {
 
-SaveResult save(const QString& name, const std::function<std::string()>& contents)
+SaveResult save(const QString& folder, const QString& name,
+                const std::function<std::string()>& contents)
 {
-    SaveResult result{name, QDir::current().absoluteFilePath(name), false, {}, {}};
-    QSaveFile file(name);
+    SaveResult result{name, QDir(folder).absoluteFilePath(name), false, {}, {}};
+    QSaveFile file(result.absolutePath);
     bool stoppedShort = false;
     qint64 size = 0;
     // Unbuffered, so the write itself fails on a full disk and its short count is seen here:
@@ -28,23 +29,24 @@ SaveResult save(const QString& name, const std::function<std::string()>& content
     if (!result.saved) {
         const QString systemText = file.errorString();
         file.cancelWriting();
-        result.problem = diagnoseWriteFailure(name, stoppedShort, size);
+        result.problem = diagnoseWriteFailure(result.absolutePath, stoppedShort, size);
         result.systemText = systemText;
     }
     return result;
 }
 
-std::optional<RemovalResult> removeIfPresent(const QString& name)
+std::optional<RemovalResult> removeIfPresent(const QString& folder, const QString& name)
 {
-    const QFileInfo info(name);
+    const QString path = QDir(folder).absoluteFilePath(name);
+    const QFileInfo info(path);
     if (!info.isSymLink() && (!info.exists() || info.isDir())) {
         return std::nullopt;
     }
-    QFile file(name);
-    RemovalResult result{name, file.remove(), {}, {}};
+    QFile file(path);
+    RemovalResult result{name, path, file.remove(), {}, {}};
     if (!result.removed) {
         // A removal needs no room, so a full disk is never its reason.
-        result.problem = diagnoseWriteFailure(name, false, -1);
+        result.problem = diagnoseWriteFailure(path, false, -1);
         result.systemText = file.errorString();
     }
     return result;

@@ -16,6 +16,10 @@ WriteProblem diagnoseWriteFailure(const QString& path, bool stoppedShort, qint64
         return WriteProblem::FolderInTheWay;
     }
     const QString folder = file.absolutePath();
+    // A folder kept from an earlier run may be gone, with the disk it was on.
+    if (!QFileInfo(folder).isDir()) {
+        return WriteProblem::FolderMissing;
+    }
     const QStorageInfo disk(folder);
     const bool known = disk.isValid() && disk.isReady();
     if (known && disk.isReadOnly()) {

@@ -7,7 +7,7 @@
 // Why writing or removing a file in a folder failed, in the player's words. The common causes
 // are diagnosed from the file system itself, because Qt's error strings are English and
 // sometimes say nothing ("Unknown error" after a short write).
-enum class WriteProblem { FolderInTheWay, NoRoom, NoPermission, ReadOnly, Other };
+enum class WriteProblem { FolderInTheWay, FolderMissing, NoRoom, NoPermission, ReadOnly, Other };
 
 // `stoppedShort`: a write came back with fewer bytes than asked, which only a full disk or a
 // size limit does. `bytesNeeded`: how much the file would have taken.

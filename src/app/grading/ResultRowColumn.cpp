@@ -28,12 +28,17 @@ constexpr std::array<LegendEntry, 4> kLegend = {{
 ResultRowColumn::ResultRowColumn(QWidget* form)
     : QObject(form)
 {
+    // A screen reader says the sign a position stands for.
+    QStringList signs;
+    for (int value = kResultSliderMinimum; value <= kResultSliderMaximum; ++value) {
+        signs << QString(QChar(signChar(*resultSignForSliderValue(value))));
+    }
     for (int match = 1; match <= kMatchCount; ++match) {
         const auto i = static_cast<std::size_t>(match - 1);
 
-        auto* slider = LayoutUnits::newSlider(form, FormNames::resultSlider(match),
-                                              kResultSliderMinimum, kResultSliderMaximum,
-                                              QStringLiteral("Resultat match %1").arg(match));
+        auto* slider = LayoutUnits::newSlider(
+            form, FormNames::resultSlider(match), kResultSliderMinimum, kResultSliderMaximum,
+            QStringLiteral("Resultat match %1").arg(match), signs);
         LayoutUnits::place(slider, 1680, LayoutUnits::matchRowTop(match), 615, 255);
         slider->hide();
         connect(slider, &QScrollBar::valueChanged, this,

@@ -25,7 +25,7 @@ QString readFailure(ReadProblem problem, const QString& systemText)
     return systemText;
 }
 
-QString writeFailure(WriteProblem problem, const QString& systemText)
+QString writeFailure(WriteProblem problem, const QString& folder, const QString& systemText)
 {
     switch (problem) {
     case WriteProblem::FolderInTheWay:
@@ -33,7 +33,9 @@ QString writeFailure(WriteProblem problem, const QString& systemText)
     case WriteProblem::NoRoom:
         return QStringLiteral("det finns inte plats kvar på disken");
     case WriteProblem::NoPermission:
-        return QStringLiteral("du har inte behörighet att skriva i mappen");
+        return QStringLiteral("du har inte behörighet att skriva i mappen %1").arg(folder);
+    case WriteProblem::FolderMissing:
+        return QStringLiteral("mappen %1 finns inte").arg(folder);
     case WriteProblem::ReadOnly:
         return QStringLiteral("filsystemet är skrivskyddat");
     case WriteProblem::Other:
@@ -222,6 +224,18 @@ QString notSaved(const QString& fileName, const QString& reason)
 QString notRemoved(const QString& fileName, const QString& reason)
 {
     return QStringLiteral("Filen %1 kunde inte tas bort: %2").arg(fileName, reason);
+}
+
+QString replaceOtherSystem(const QString& fileName)
+{
+    return QStringLiteral("%1 finns redan och har ett annat system. Vill du ersätta den?")
+        .arg(fileName);
+}
+
+QString removeOtherSystem(const QString& fileName)
+{
+    return QStringLiteral("%1 finns redan och har ett annat system. Vill du ta bort den?")
+        .arg(fileName);
 }
 
 QString resultNotFetched(const QString& reason)

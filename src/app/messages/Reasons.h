@@ -19,8 +19,9 @@
 namespace Reasons {
 
 // Why a file could not be read or written; the system's own text when no cause is told apart.
+// `folder` is the one written in, named where it is the reason.
 QString readFailure(ReadProblem problem, const QString& systemText);
-QString writeFailure(WriteProblem problem, const QString& systemText);
+QString writeFailure(WriteProblem problem, const QString& folder, const QString& systemText);
 // Why a file the player named is not read at all.
 QString fileRefusal(const SmallFileReader::Result& read, const trivane::ByteLimit& limit);
 // A file with no bytes at all.
@@ -55,6 +56,9 @@ QString notOpened(const QString& path, const QString& reason);
 QString notRead(const QString& path, const QString& reason);
 QString notSaved(const QString& fileName, const QString& reason);
 QString notRemoved(const QString& fileName, const QString& reason);
+// The questions before a file of another system of the program's is replaced or removed.
+QString replaceOtherSystem(const QString& fileName);
+QString removeOtherSystem(const QString& fileName);
 QString resultNotFetched(const QString& reason);
 QString drawNotFetched(const QString& reason);
 // Beneath the draw number, when the draw of the week was not found.

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/platform/Settings.h"
 
+#include <QDir>
+
 namespace {
 // A file on every platform: ~/.config/Trivane/Trivane.conf here, %APPDATA%\Trivane\Trivane.ini
-// on Windows, never the registry, so that the program's three keys stay in one file of its own.
+// on Windows, never the registry, so that the program's four keys stay in one file of its own.
 #ifdef Q_OS_WIN
 constexpr QSettings::Format kFormat = QSettings::IniFormat;
 #else
@@ -11,6 +13,7 @@ constexpr QSettings::Format kFormat = QSettings::NativeFormat;
 #endif
 const QString kZoom = QStringLiteral("zoom");
 const QString kOpenFolder = QStringLiteral("openFolder");
+const QString kWeekFolder = QStringLiteral("weekFolder");
 const QString kRecentReports = QStringLiteral("recentReports");
 } // namespace
 
@@ -39,6 +42,17 @@ QString Settings::openFolder() const
 void Settings::setOpenFolder(const QString& folder)
 {
     m_settings.setValue(kOpenFolder, folder);
+}
+
+QString Settings::weekFolder() const
+{
+    const QString kept = m_settings.value(kWeekFolder).toString();
+    return kept.isEmpty() ? QDir::currentPath() : kept;
+}
+
+void Settings::setWeekFolder(const QString& folder)
+{
+    m_settings.setValue(kWeekFolder, QDir(folder).absolutePath());
 }
 
 RecentReports Settings::recentReports() const

@@ -8,9 +8,9 @@
 #include <QString>
 
 // What the program keeps between runs, and nothing else: the zoom, the folder the open
-// dialogs last used and the recent reports, in ~/.config/Trivane/Trivane.conf. A file that
-// cannot be read gives the defaults and one that cannot be written is let be: the settings
-// never stop the program.
+// dialogs last used, the folder for the week's files and the recent reports, in
+// ~/.config/Trivane/Trivane.conf. A file that cannot be read gives the defaults and one that cannot
+// be written is let be: the settings never stop the program.
 class Settings {
 public:
     Settings();
@@ -20,6 +20,10 @@ public:
     // Empty when none was kept.
     QString openFolder() const;
     void setOpenFolder(const QString& folder);
+    // Where the report and the upload files go: the folder the player chose, else the working
+    // directory the program was started in.
+    QString weekFolder() const;
+    void setWeekFolder(const QString& folder);
     RecentReports recentReports() const;
     void setRecentReports(const RecentReports& reports);
 

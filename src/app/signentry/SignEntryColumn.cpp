@@ -12,15 +12,30 @@
 
 using namespace trivane;
 
+namespace {
+
+// Each position's code as a screen reader should say it: "U  2" as "U 2", "S1  " as "S1".
+QStringList spokenSignCodes()
+{
+    QStringList spoken;
+    for (int value = kSignSliderMinimum; value <= kSignSliderMaximum; ++value) {
+        spoken << QString::fromStdString(signCodeForSliderValue(value)->text()).simplified();
+    }
+    return spoken;
+}
+
+} // namespace
+
 SignEntryColumn::SignEntryColumn(QWidget* form)
     : QObject(form)
 {
+    const QStringList spoken = spokenSignCodes();
     for (int match = 1; match <= kMatchCount; ++match) {
         const auto i = static_cast<std::size_t>(match - 1);
 
         auto* slider = LayoutUnits::newSlider(form, FormNames::signSlider(match),
                                               kSignSliderMinimum, kSignSliderMaximum,
-                                              QStringLiteral("Tecken match %1").arg(match));
+                                              QStringLiteral("Tecken match %1").arg(match), spoken);
         LayoutUnits::place(slider, 120, LayoutUnits::matchRowTop(match), 615, 255);
         connect(slider, &QScrollBar::valueChanged, this,
                 [this, match](int value) { onSignSliderMoved(match, value); });

@@ -4,21 +4,34 @@
 #include "app/files/SmallFileReader.h"
 #include "app/messages/Reasons.h"
 #include "app/platform/Clock.h"
+#include "app/weekfiles/WeekFiles.h"
 #include "core/model/Limits.h"
 #include "core/system/SystemReport.h"
+#include "core/week/OtherSystem.h"
 
 #include <QFileInfo>
 
 namespace ReportFile {
 
-Outcome write(const Clock& clock, const trivane::GeneratedSystem& system)
+Outcome write(QWidget* parent, const Clock& clock, const trivane::GeneratedSystem& system)
 {
     Outcome outcome;
     const QString name = QString::fromStdString(trivane::systemReportFileName(clock.now()));
-    outcome.file = FileSaver::save(name, [&clock, &system, &outcome] {
-        outcome.moment = clock.now();
-        return trivane::systemReportBytes(system, outcome.moment);
-    });
+    const auto holdsAnotherSystem = [&system](std::string_view bytes) {
+        return trivane::reportHoldsAnotherSystem(bytes, system);
+    };
+    do {
+        const QString folder = WeekFiles::folder();
+        if (!WeekFiles::mayChange(parent, folder, name, WeekFiles::Change::Replace,
+                                  holdsAnotherSystem)) {
+            outcome.withdrawn = true;
+            return outcome;
+        }
+        outcome.file = FileSaver::save(folder, name, [&clock, &system, &outcome] {
+            outcome.moment = clock.now();
+            return trivane::systemReportBytes(system, outcome.moment);
+        });
+    } while (!outcome.file.saved && WeekFiles::offerAnotherFolder(parent, outcome.file));
     return outcome;
 }
 

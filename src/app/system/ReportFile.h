@@ -9,17 +9,22 @@
 #include <optional>
 
 class Clock;
+class QWidget;
 
 namespace ReportFile {
 
 struct Outcome {
     SaveResult file;
     trivane::LocalDateTime moment; // what line 1 says: when the file was written
+    // The player kept a report of another system: nothing was written.
+    bool withdrawn = false;
 };
 
-// Writes the day's system report into the working directory. The clock names the file first
-// and is read again for line 1 once the file is open.
-Outcome write(const Clock& clock, const trivane::GeneratedSystem& system);
+// Writes the day's system report into the week's folder. The clock names the file first and
+// is read again for line 1 once the file is open. A report of another system under that name
+// is replaced only when the player says so; a report that cannot be saved gets its box on
+// `parent`, from which the player may choose another folder to write it in.
+Outcome write(QWidget* parent, const Clock& clock, const trivane::GeneratedSystem& system);
 
 struct Reading {
     QString absolutePath;

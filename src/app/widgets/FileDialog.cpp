@@ -58,9 +58,34 @@ std::optional<QString> chooseFileToOpen(QWidget* parent, const QString& name, co
     return chosen(settings, dialog.selectedFiles().front());
 }
 
+std::optional<QString> chooseFolder(QWidget* parent, const QString& name, const QString& title,
+                                    const QString& start)
+{
+    if (nextAnswer().set) {
+        return std::exchange(nextAnswer(), {}).path;
+    }
+    QFileDialog dialog(parent, title, start);
+    dialog.setObjectName(name);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    if (parent != nullptr) {
+        dialog.setFont(parent->window()->font());
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().front();
+}
+
 void setNextFileName(const std::optional<QString>& path)
 {
     nextAnswer() = NextAnswer{true, path};
+}
+
+void setNextFolder(const std::optional<QString>& folder)
+{
+    nextAnswer() = NextAnswer{true, folder};
 }
 
 } // namespace FileDialog

@@ -2,12 +2,33 @@
 #include "app/widgets/FocusFrameScrollBar.h"
 
 #include "app/widgets/LayoutUnits.h"
+#include "app/widgets/SliderAccessible.h"
+#include "app/widgets/SliderStyle.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 FocusFrameScrollBar::FocusFrameScrollBar(Qt::Orientation orientation, QWidget* parent)
     : QScrollBar(orientation, parent)
-{}
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(&SliderAccessible::create);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+    setStyle(SliderStyle::shared());
+}
+
+void FocusFrameScrollBar::setValueTexts(const QStringList& texts)
+{
+    m_valueTexts = texts;
+}
+
+QString FocusFrameScrollBar::valueText() const
+{
+    const qsizetype at = value() - minimum();
+    return at >= 0 && at < m_valueTexts.size() ? m_valueTexts[at] : QString::number(value());
+}
 
 void FocusFrameScrollBar::paintEvent(QPaintEvent* event)
 {

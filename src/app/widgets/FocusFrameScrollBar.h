@@ -2,15 +2,26 @@
 #pragma once
 
 #include <QScrollBar>
+#include <QStringList>
 
-// A scroll bar used as a slider that shows when it has the keyboard focus: the styles draw no
-// focus for scroll bars, and a keyboard player must see which slider the arrow keys move.
+// A scroll bar used as a slider of the form. It shows when it has the keyboard focus (the
+// styles draw no focus for scroll bars, and a keyboard player must see which slider the arrow
+// keys move), wears a handle one step long (SliderStyle), and tells a screen reader what its
+// position stands for rather than its number (SliderAccessible).
 class FocusFrameScrollBar : public QScrollBar {
     Q_OBJECT
 
 public:
     explicit FocusFrameScrollBar(Qt::Orientation orientation, QWidget* parent = nullptr);
 
+    // What each position stands for, from the minimum up, as a screen reader says it.
+    void setValueTexts(const QStringList& texts);
+    // The text of the position the slider stands at; the number where none is given.
+    QString valueText() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QStringList m_valueTexts;
 };

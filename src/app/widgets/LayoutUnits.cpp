@@ -103,9 +103,10 @@ int matchRowTop(int match)
 }
 
 QScrollBar* newSlider(QWidget* form, const QString& name, int minimum, int maximum,
-                      const QString& accessibleName)
+                      const QString& accessibleName, const QStringList& valueTexts)
 {
     auto* slider = new FocusFrameScrollBar(Qt::Horizontal, form);
+    slider->setValueTexts(valueTexts);
     slider->setObjectName(name);
     slider->setRange(minimum, maximum);
     slider->setValue(minimum);

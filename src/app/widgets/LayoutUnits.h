@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QStringList>
 
 class QScrollBar;
 class QWidget;
@@ -39,9 +40,9 @@ constexpr int kMatchRowHeight = 240;
 int matchRowTop(int match);
 
 // A horizontal slider of the window: one step per arrow key or click, focusable by Tab, with
-// a focus frame.
+// a focus frame; a screen reader reads `valueTexts[value - minimum]` as its value.
 QScrollBar* newSlider(QWidget* form, const QString& name, int minimum, int maximum,
-                      const QString& accessibleName);
+                      const QString& accessibleName, const QStringList& valueTexts);
 
 // The layout's font, unscaled; the toolkit's sans-serif stands in where the face is missing.
 QFont msSansSerif(qreal points);

@@ -13,11 +13,13 @@
 #include "app/platform/Desktop.h"
 #include "app/signentry/SignEntryColumn.h"
 #include "app/system/ReportFile.h"
+#include "app/weekfiles/WeekFiles.h"
 #include "app/widgets/ElidedLabel.h"
 #include "app/widgets/FileDialog.h"
 #include "app/widgets/LayoutUnits.h"
 #include "app/widgets/MessageBox.h"
 #include "app/window/Form.h"
+#include "app/window/FormArea.h"
 #include "app/window/RecentReportsMenu.h"
 #include "app/window/WindowMenus.h"
 #include "app/window/ZoomControl.h"
@@ -25,6 +27,7 @@
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
@@ -52,14 +55,14 @@ MainWindow::MainWindow(std::unique_ptr<Clock> clock, QWidget* parent)
 
     LayoutUnits::setZoom(m_zoom.percent());
     m_form = new Form(this);
-    setCentralWidget(m_form);
     m_drawPanel = new DrawPanel(this);
-    addDockWidget(Qt::LeftDockWidgetArea, m_drawPanel);
+    m_area = new FormArea(m_drawPanel, m_form, this);
+    setCentralWidget(m_area);
     // The table comes after the form's last control.
     QWidget::setTabOrder(m_form->exportButton(), m_drawPanel->table());
     buildMenus();
     buildStatusBar();
-    // The form never changes size, so neither does the window around it.
+    // The form never changes size, so neither does the window around it, but for the screen.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(m_form->signEntry(), &SignEntryColumn::signCodeChosen, this,
@@ -78,9 +81,13 @@ MainWindow::~MainWindow() = default;
 void MainWindow::buildMenus()
 {
     m_menus = new WindowMenus(menuBar(), this);
+    // The menus grow with the zoom, as the form does.
+    LayoutUnits::setFont(menuBar(), 8);
     connect(m_menus->openReport(), &QAction::triggered, this, &MainWindow::onOpenReportChosen);
     connect(m_menus->recentReports(), &RecentReportsMenu::reportChosen, this,
             &MainWindow::openReport);
+    connect(m_menus->weekFolder(), &QAction::triggered, this,
+            [this] { WeekFiles::chooseFolder(this); });
     connect(m_menus->quit(), &QAction::triggered, this, &MainWindow::onQuitClicked);
     connect(m_menus->fetchDraw(), &QAction::triggered, this, &MainWindow::onFetchDrawChosen);
     connect(m_menus->openDrawFile(), &QAction::triggered, this, &MainWindow::onOpenDrawFileChosen);
@@ -97,6 +104,7 @@ void MainWindow::buildMenus()
 void MainWindow::buildStatusBar()
 {
     statusBar()->setSizeGripEnabled(false);
+    LayoutUnits::setFont(statusBar(), 8);
     statusBar()->setAccessibleName(QStringLiteral("Status"));
     m_status = new ElidedLabel(statusBar());
     m_status->setObjectName(QStringLiteral("status"));
@@ -116,18 +124,12 @@ void MainWindow::render()
                           : won         ? QString::fromStdString(payoutStatusText(*won))
                                         : QString());
     m_menus->render(m_week.system().has_value(), m_week.draw().has_value(), m_drawShown);
+    m_area->fitToScreen();
 }
 
 void MainWindow::setNetworkTimeout(std::chrono::milliseconds timeout)
 {
     m_operator->setTimeout(timeout);
-}
-
-void MainWindow::reportSaveFailure(const SaveResult& result)
-{
-    MessageBox::show(this,
-                     Reasons::notSaved(result.fileName,
-                                       Reasons::writeFailure(result.problem, result.systemText)));
 }
 
 void MainWindow::onSignCodeChosen(int match, const SignCode& code)
@@ -144,25 +146,29 @@ void MainWindow::onResultSignChosen(int match, Sign sign)
 
 void MainWindow::onKlarClicked()
 {
-    std::optional<SaveResult> report;
+    const Week before = m_week;
+    std::optional<ReportFile::Outcome> report;
     const Validation validation = m_week.accept([this, &report](const GeneratedSystem& system) {
-        const ReportFile::Outcome written = ReportFile::write(*m_clock, system);
-        report = written.file;
-        return written.file.saved ? std::optional<LocalDateTime>(written.moment) : std::nullopt;
+        report = ReportFile::write(this, *m_clock, system);
+        return report->file.saved ? std::optional<LocalDateTime>(report->moment) : std::nullopt;
     });
     if (validation != Validation::Accepted) {
         render();
         MessageBox::show(this, QString::fromStdString(validationMessage(validation)));
         return;
     }
-    m_fileMessage = report->saved ? QStringLiteral("Sparat: ") + report->absolutePath : QString();
-    if (report->saved) {
-        m_menus->recentReports()->remember(report->absolutePath);
+    // The player kept the report of another system: the week stays as it was.
+    if (report->withdrawn) {
+        m_week = before;
+        render();
+        return;
+    }
+    const SaveResult& file = report->file;
+    m_fileMessage = file.saved ? QStringLiteral("Sparat: ") + file.absolutePath : QString();
+    if (file.saved) {
+        m_menus->recentReports()->remember(file.absolutePath);
     }
     render();
-    if (!report->saved) {
-        reportSaveFailure(*report);
-    }
 }
 
 void MainWindow::onRattaClicked()
@@ -175,10 +181,12 @@ void MainWindow::onExportClicked()
 {
     const SubmissionExport::Outcome outcome =
         SubmissionExport::run(this, *m_clock, m_week.system()->coupons);
+    if (outcome.withdrawn) {
+        return;
+    }
     if (!outcome.mFile.saved) {
         m_fileMessage = QString();
         render();
-        reportSaveFailure(outcome.mFile);
         return;
     }
     QString status = QStringLiteral("Sparat: ") + outcome.mFile.absolutePath;
@@ -190,14 +198,13 @@ void MainWindow::onExportClicked()
     }
     m_fileMessage = status;
     render();
-    if (outcome.eFile && !outcome.eFile->saved) {
-        reportSaveFailure(*outcome.eFile);
-    }
     if (outcome.staleEFile && !outcome.staleEFile->removed) {
-        MessageBox::show(
-            this, Reasons::notRemoved(outcome.staleEFile->fileName,
-                                      Reasons::writeFailure(outcome.staleEFile->problem,
-                                                            outcome.staleEFile->systemText)));
+        MessageBox::show(this, Reasons::notRemoved(
+                                   outcome.staleEFile->fileName,
+                                   Reasons::writeFailure(
+                                       outcome.staleEFile->problem,
+                                       QFileInfo(outcome.staleEFile->absolutePath).absolutePath(),
+                                       outcome.staleEFile->systemText)));
     }
 }
 

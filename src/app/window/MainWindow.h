@@ -12,11 +12,15 @@
 //   sign sliders ──> Week::setSignCode (drops the system) ──> render
 //   "Klar" ──> Week::accept: validate the 13 codes, expand the U 9-0-80 template into 24
 //        coupons, and have ReportFile write the dated report (bytes from the core); the week
-//        takes the system only with its report's moment ──> render: CouponBoard shows the
-//        coupons and the guarantee list
+//        takes the system only with its report's moment, and is put back as it was when the
+//        player keeps a report of another system ──> render: CouponBoard shows the coupons and
+//        the guarantee list
 //   result sliders ──> Week::setResultSign (grades again once graded) ──> render
 //   "Rätta" ──> Week::grade: each coupon's correct count and the winning rows per prize class
 //   export button ──> SubmissionExport: the operator's M and E upload files
+//   Both write in the week's folder ("Arkiv → Mapp för veckans filer…", WeekFiles), which
+//        asks before a file of another system goes and offers another folder for a file that
+//        cannot be saved
 //   "Öppna rapport…", the command line or a drop ──> ReportFile::read: SmallFileReader, then
 //        the core reads the report back into its signs and moment ──> Week::restore
 //   "Hämta resultat…" ──> ResultFetch: the week's draw, or the draw of the week looked up, the
@@ -31,8 +35,9 @@
 // first in "Öppna senaste" (RecentReportsMenu). Settings keeps both between runs.
 //
 // The form (`Form`) keeps its fixed layout at each zoom; the draw's panel stands to its left
-// while the week has a draw, the menu bar sits above them and the status bar, which says where
-// the last file went or what the week won, below. The core decides what; the window decides
+// while the week has a draw, both in a `FormArea` that scrolls them where the screen is too
+// small for them whole; the menu bar sits above them and the status bar, which says where the
+// last file went or what the week won, below. The core decides what; the window decides
 // when, shows it and writes the files.
 
 #include "app/platform/Clock.h"
@@ -49,13 +54,13 @@
 class DrawPanel;
 class ElidedLabel;
 class Form;
+class FormArea;
 class OperatorClient;
 class DrawFetch;
 class ResultFetch;
 class WindowMenus;
 struct DrawAnswer;
 struct ResultAnswer;
-struct SaveResult;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -105,7 +110,6 @@ private:
     void buildStatusBar();
     // Shows the week, the status bar and the menus that follow it.
     void render();
-    void reportSaveFailure(const SaveResult& result);
     // Sets the result of an accepted answer and shows what it won; a box for any other.
     bool applyResultAnswer(const ResultAnswer& answer);
     // Holds and shows a draw that holds; a box for any other.
@@ -114,6 +118,7 @@ private:
     std::unique_ptr<Clock> m_clock;
     ZoomLevel m_zoom = Settings().zoom();
     Form* m_form = nullptr;
+    FormArea* m_area = nullptr;
     DrawPanel* m_drawPanel = nullptr;
     ElidedLabel* m_status = nullptr;
     WindowMenus* m_menus = nullptr;

@@ -30,6 +30,9 @@ WindowMenus::WindowMenus(QMenuBar* bar, QWidget* window)
     m_recentReports = new RecentReportsMenu(window);
     file->addMenu(m_recentReports);
     file->addSeparator();
+    m_weekFolder = addAction(file, QStringLiteral("weekFolderAction"),
+                             QStringLiteral("&Mapp för veckans filer…"));
+    file->addSeparator();
     // Not every platform theme binds QKeySequence::Quit; the desktops that do bind it to this.
     m_quit = addAction(file, QStringLiteral("quitAction"), QStringLiteral("&Avsluta"),
                        QKeySequence(Qt::CTRL | Qt::Key_Q));

@@ -21,6 +21,7 @@ public:
 
     QAction* openReport() const { return m_openReport; }
     RecentReportsMenu* recentReports() const { return m_recentReports; }
+    QAction* weekFolder() const { return m_weekFolder; }
     QAction* quit() const { return m_quit; }
     QAction* fetchDraw() const { return m_fetchDraw; }
     QAction* openDrawFile() const { return m_openDrawFile; }
@@ -37,6 +38,7 @@ public:
 private:
     QAction* m_openReport = nullptr;
     RecentReportsMenu* m_recentReports = nullptr;
+    QAction* m_weekFolder = nullptr;
     QAction* m_quit = nullptr;
     QAction* m_fetchDraw = nullptr;
     QAction* m_openDrawFile = nullptr;

@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The form's sliders as a screen reader hears them and as the eye sees them: the value is the
+// text a position stands for, and the handle is one step long and moves with each step.
+#include "WindowTestSupport.h"
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QApplication>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+QScrollBar* slider(const WindowFixture& f, const QString& kind, int match)
+{
+    return kind == QStringLiteral("sign") ? f.signSlider(match) : f.resultSlider(match);
+}
+
+// The columns of the handle's light face on the slider's middle pixel row, searched between
+// the two arrow buttons, `arrow` pixels wide each; {-1, -1} when none shows.
+QPair<int, int> handleFace(QScrollBar* bar, int arrow)
+{
+    const QImage image = bar->grab().toImage();
+    const int middle = image.height() / 2;
+    // The groove's colour at its right end: the handle stands there only at the maximum.
+    const QImage atMinimum = [bar] {
+        const int was = bar->value();
+        bar->setValue(bar->minimum());
+        QImage grabbed = bar->grab().toImage();
+        bar->setValue(was);
+        return grabbed;
+    }();
+    const int groove = qGray(atMinimum.pixel(image.width() - arrow - 2, middle));
+    QPair<int, int> face(-1, -1);
+    for (int x = arrow; x < image.width() - arrow; ++x) {
+        if (qGray(image.pixel(x, middle)) > groove + 10) {
+            face.first = face.first < 0 ? x : face.first;
+            face.second = x;
+        }
+    }
+    return face;
+}
+
+} // namespace
+
+class SliderWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void screenReaderReadsTheSign_data();
+    void screenReaderReadsTheSign();
+    void handleIsOneStepAndMoves_data();
+    void handleIsOneStepAndMoves();
+};
+
+void SliderWindowTest::cleanup()
+{
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void SliderWindowTest::screenReaderReadsTheSign_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("spoken");
+    // Sign slider positions 1..10: "U1  ", "U X ", "U  2", "S1  ", ..., "S1X ", ..., "S1X2".
+    QTest::newRow("sign U1") << "sign" << 1 << "U1";
+    QTest::newRow("sign U X") << "sign" << 2 << "U X";
+    QTest::newRow("sign U  2 with one blank") << "sign" << 3 << "U 2";
+    QTest::newRow("sign S1 without its blanks") << "sign" << 4 << "S1";
+    QTest::newRow("sign S1X") << "sign" << 7 << "S1X";
+    QTest::newRow("sign S1X2") << "sign" << 10 << "S1X2";
+    QTest::newRow("result 1") << "result" << 0 << "1";
+    QTest::newRow("result X") << "result" << 1 << "X";
+    QTest::newRow("result 2") << "result" << 2 << "2";
+}
+
+void SliderWindowTest::screenReaderReadsTheSign()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, value);
+    QFETCH(QString, spoken);
+    WindowFixture f;
+    MessageCatcher catcher;
+    f.click(f.klarButton());
+    QScrollBar* bar = slider(f, kind, 6);
+    bar->setValue(value);
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(bar);
+    QVERIFY(reader != nullptr);
+    QCOMPARE(reader->role(), QAccessible::ScrollBar);
+    QCOMPARE(reader->text(QAccessible::Value), spoken);
+    QCOMPARE(reader->text(QAccessible::Name), kind == QStringLiteral("sign")
+                                                  ? QStringLiteral("Tecken match 6")
+                                                  : QStringLiteral("Resultat match 6"));
+    // The text is what the Linux accessibility bus passes on.
+    QAccessibleTextInterface* text = reader->textInterface();
+    QVERIFY(text != nullptr);
+    QCOMPARE(text->text(0, text->characterCount()), spoken);
+    // The value keeps the slider's range and number, for a reader that says how far along.
+    QAccessibleValueInterface* number = reader->valueInterface();
+    QVERIFY(number != nullptr);
+    QCOMPARE(number->currentValue().toInt(), value);
+    QCOMPARE(number->minimumValue().toInt(), kind == QStringLiteral("sign") ? 1 : 0);
+    QCOMPARE(number->maximumValue().toInt(), kind == QStringLiteral("sign") ? 10 : 2);
+}
+
+void SliderWindowTest::handleIsOneStepAndMoves_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<int>("arrow");
+    QTest::addColumn<int>("faceWidth");
+    // The slider is 41 x 17 px at 100 % and 82 x 34 at 200 %; the arrow buttons 14 px at 100 %
+    // and twice that at 200 %, which leaves a track of 13 and 26 px. One step of ten sign
+    // positions is then 1 and 2 px, of three result positions 4 and 8.
+    QTest::newRow("sign slider 100%") << "sign" << 100 << 14 << 1;
+    QTest::newRow("result slider 100%") << "result" << 100 << 14 << 4;
+    QTest::newRow("sign slider 200%") << "sign" << 200 << 28 << 2;
+    QTest::newRow("result slider 200%") << "result" << 200 << 28 << 8;
+}
+
+void SliderWindowTest::handleIsOneStepAndMoves()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, zoom);
+    QFETCH(int, arrow);
+    QFETCH(int, faceWidth);
+    WindowFixture f;
+    MessageCatcher catcher;
+    f.click(f.klarButton());
+    f.zoomTo(zoom);
+    QScrollBar* bar = slider(f, kind, 2);
+    int before = -1;
+    for (int value = bar->minimum(); value <= bar->maximum(); ++value) {
+        bar->setValue(value);
+        const QPair<int, int> face = handleFace(bar, arrow);
+        const QString at =
+            QStringLiteral("at %1: %2..%3").arg(value).arg(face.first).arg(face.second);
+        QVERIFY2(face.first >= 0, qPrintable(at));
+        QVERIFY2(face.second - face.first + 1 == faceWidth, qPrintable(at));
+        // Every step moves the handle right.
+        QVERIFY2(face.first > before, qPrintable(at));
+        before = face.first;
+    }
+}
+
+QTEST_MAIN(SliderWindowTest)
+#include "SliderWindowTest.moc"
