@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -131,6 +132,33 @@ void signMove(benchmark::State& state, bool withDraw)
 }
 BENCHMARK_CAPTURE(signMove, withoutDraw, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(signMove, withDraw4970, true)->Unit(benchmark::kMicrosecond);
+
+// From a slider move to the expected payout's figures on screen, worked out off the window's
+// thread, for the heaviest system: four full hedges, 6 480 rows, at 20 million kronor.
+void expectedPayoutOnScreen(benchmark::State& state)
+{
+    MainWindow window;
+    paintNow(window);
+    if (!window.openDrawFile(QStringLiteral(TRIVANE_DRAW_SAMPLE))) {
+        state.SkipWithError("the draw sample does not read");
+        return;
+    }
+    for (int match = 1; match <= 4; ++match) {
+        window.findChild<QScrollBar*>(FormNames::signSlider(match))->setValue(10); // "S1X2"
+    }
+    auto* turnover = window.findChild<QLineEdit*>(QStringLiteral("closingTurnover"));
+    turnover->setText(QStringLiteral("20000000"));
+    emit turnover->textEdited(turnover->text());
+    auto* total = window.findChild<QLabel*>(QStringLiteral("expectedTotal"));
+    auto* match13 = window.findChild<QScrollBar*>(FormNames::signSlider(13));
+    for (auto _ : state) {
+        match13->setValue(match13->value() == 1 ? 2 : 1);
+        while (!total->isEnabled()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        }
+    }
+}
+BENCHMARK(expectedPayoutOnScreen)->Unit(benchmark::kMillisecond);
 
 void rattaHandler(benchmark::State& state)
 {

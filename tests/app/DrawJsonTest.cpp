@@ -6,6 +6,7 @@
 
 #include "app/operator/DrawJson.h"
 #include "core/operator/DrawTexts.h"
+#include "core/operator/LiveDraw.h"
 
 #include <QTest>
 
@@ -75,6 +76,41 @@ QByteArray twoDraws(const QByteArray& firstClose, const QByteArray& secondClose)
            withClose("4970", secondClose) + "]}";
 }
 
+QByteArray halfTime4900()
+{
+    return testData(QStringLiteral("operator/draw-4900-at-half-time.json"));
+}
+
+// Draw 4900 at half time with some text replaced; each text must be there.
+QByteArray editedHalfTime(const QByteArray& from, const QByteArray& to)
+{
+    QByteArray json = halfTime4900();
+    if (!json.contains(from)) {
+        qFatal("the example has no %s", from.constData());
+    }
+    return json.replace(from, to);
+}
+
+// The draw's state, its "Ställning" column and its counts, or why it is refused.
+QString play(const QByteArray& json)
+{
+    const auto raw = DrawJson::readDraw(json);
+    if (!raw) {
+        return QStringLiteral("not read");
+    }
+    const DrawCheck check = checkDraw(*raw, 4900);
+    if (!check.draw) {
+        return QString::fromStdString(drawFaultReason(check, 4900));
+    }
+    QStringList cells{QString::fromStdString(check.draw->drawState)};
+    for (const DrawMatch& match : check.draw->matches) {
+        cells << QString::fromStdString(scoreText(match));
+    }
+    const LiveCounts counts = liveCounts(*check.draw);
+    cells << QStringLiteral("%1/%2").arg(counts.started).arg(counts.ended);
+    return cells.join(QLatin1Char('|'));
+}
+
 } // namespace
 
 class DrawJsonTest : public QObject {
@@ -88,6 +124,8 @@ private slots:
     void takesTheDrawThatClosesFirst();
     void readsNoDrawFrom_data();
     void readsNoDrawFrom();
+    void readsTheStateOfPlay_data();
+    void readsTheStateOfPlay();
 };
 
 void DrawJsonTest::readsBothShapesOfTheSharedAnswer()
@@ -244,3 +282,45 @@ void DrawJsonTest::readsNoDrawFrom()
 
 QTEST_MAIN(DrawJsonTest)
 #include "DrawJsonTest.moc"
+
+void DrawJsonTest::readsTheStateOfPlay_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("atHalfTime") << halfTime4900()
+                                << QStringLiteral("Closed|–|1–3  Slut|0–0  Slut|0–1  Slut|0–2  "
+                                                  "Slut|–|1–0  Halvtid|1–0  Halvtid|–|–|–|–|–|6/4");
+    QTest::newRow("settled") << testData(QStringLiteral("operator/draw-4900-finalized.json"))
+                             << QStringLiteral(
+                                    "Finalized|0–1  Slut|1–3  Slut|0–0  Slut|0–1  "
+                                    "Slut|0–2  Slut|0–1  Slut|1–1  Slut|2–0  Slut|1–1  "
+                                    "Slut|4–0  Slut|0–1  Slut|2–0  Slut|1–1  Slut|13/13");
+    QTest::newRow("postponedAndUnderWay")
+        << testData(QStringLiteral("operator/draw-4900-postponed-and-under-way.json"))
+        << QStringLiteral("Closed|Uppskjuten|1–3  Slut|0–0  Slut|0–1  Slut|0–2  Slut|–|1–0  "
+                          "Halvtid|1–0  Halvtid|2–2|–|–|–|–|7/4");
+    // The first entry of the list is the score as it stands, whatever follows it.
+    QTest::newRow("currentAfterHalftime")
+        << editedHalfTime("\"sportEventResultType\": \"Current\",\n       \"description\": "
+                          "\"Current\",\n       \"home\": \"1\",\n       \"away\": \"3\"",
+                          "\"sportEventResultType\": \"Halftime\",\n       \"home\": \"1\",\n "
+                          "      \"away\": \"1\"}, {\"sportEventResultType\": \"Current\",\n "
+                          "      \"home\": \"2\",\n       \"away\": \"3\"")
+        << QStringLiteral("Closed|–|2–3  Slut|0–0  Slut|0–1  Slut|0–2  Slut|–|1–0  Halvtid|1–0  "
+                          "Halvtid|–|–|–|–|–|6/4");
+    QTest::newRow("goalsAsANumber") << editedHalfTime("\"home\": \"1\",\n       \"away\": \"3\"",
+                                                      "\"home\": 1,\n       \"away\": \"3\"")
+                                    << QStringLiteral("match 2 har ett ogiltigt resultat");
+    QTest::newRow("resultNotAList")
+        << editedHalfTime("\"result\": []", "\"result\": {\"home\": \"1\"}")
+        << QStringLiteral("Closed|–|1–3  Slut|0–0  Slut|0–1  Slut|0–2  Slut|–|1–0  Halvtid|1–0  "
+                          "Halvtid|–|–|–|–|–|6/4");
+}
+
+void DrawJsonTest::readsTheStateOfPlay()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, shown);
+    QCOMPARE(play(json), shown);
+}

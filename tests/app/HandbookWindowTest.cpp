@@ -70,7 +70,33 @@ private slots:
     void zoomChangesTheTextSize_data();
     void zoomChangesTheTextSize();
     void closingLeavesNoWindow();
+    void picturesComeWithTheHandbook();
 };
+
+void HandbookWindowTest::picturesComeWithTheHandbook()
+{
+    WindowFixture f;
+    HandbookWindow* handbook = pressF1(f);
+    QVERIFY(handbook != nullptr);
+    QTextBrowser* text = textOf(handbook);
+    QVERIFY(text != nullptr);
+    QStringList pictures;
+    for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextCharFormat format = fragment.fragment().charFormat();
+            if (format.isImageFormat()) {
+                const QString name = format.toImageFormat().name();
+                const QVariant image =
+                    text->document()->resource(QTextDocument::ImageResource, QUrl(name));
+                pictures << QStringLiteral("%1 %2").arg(name).arg(
+                    image.value<QImage>().isNull() && image.value<QPixmap>().isNull()
+                        ? QStringLiteral("missing")
+                        : QStringLiteral("read"));
+            }
+        }
+    }
+    QCOMPARE(pictures, QStringList{QStringLiteral("saturday.png read")});
+}
 
 void HandbookWindowTest::cleanup()
 {
@@ -128,6 +154,8 @@ void HandbookWindowTest::showsTheHandbooksHeadingsInTheProgramsFont()
                            QStringLiteral("2 Teckenkoderna"),
                            QStringLiteral("2 Garantitabellen"),
                            QStringLiteral("2 Omgångens matcher och chansen"),
+                           QStringLiteral("2 Vad systemet är värt"),
+                           QStringLiteral("2 Lördag"),
                            QStringLiteral("2 Resultatet och vinsten"),
                            QStringLiteral("2 Filerna och var de hamnar"),
                            QStringLiteral("2 Att öppna en rapport igen"),

@@ -278,6 +278,19 @@ INSTANTIATE_TEST_SUITE_P(
         RefuseCase{"publicFieldMissing",
                    [](RawDraw& r) { event(r, 8).svenskaFolket->two.reset(); },
                    DrawFault::BadPublic, "match 8 har ogiltiga streck"},
+        RefuseCase{"scoreNotAWholeNumber",
+                   [](RawDraw& r) {
+                       event(r, 3).hasCurrent = true;
+                       event(r, 3).currentHome = "1";
+                       event(r, 3).currentAway = "one";
+                   },
+                   DrawFault::BadScore, "match 3 har ett ogiltigt resultat"},
+        RefuseCase{"publicBeforeTheScoreOfTheSameMatch",
+                   [](RawDraw& r) {
+                       event(r, 3).hasCurrent = true;
+                       event(r, 3).svenskaFolket->one = "";
+                   },
+                   DrawFault::BadPublic, "match 3 har ogiltiga streck"},
         // Shares of nothing at all say nothing of how the public plays the match.
         RefuseCase{"publicSumsToZero",
                    [](RawDraw& r) { event(r, 9).svenskaFolket = RawSignTexts{"0", "0", "0"}; },

@@ -312,6 +312,25 @@ void PrintTo(const DrawAfterResultRow& row, std::ostream* os)
     *os << row.name;
 }
 
+const Action turnover20m = [](Week& w) { w.setClosingTurnover(20'000'000); };
+const Action turnoverCleared = [](Week& w) { w.setClosingTurnover(std::nullopt); };
+const Action fetchedDraw4971 = [](Week& w) {
+    Draw draw = draw4970();
+    draw.drawNumber = 4971;
+    w.setDraw(draw);
+};
+
+struct TurnoverRow {
+    const char* name;
+    std::vector<Action> actions;
+    std::optional<std::int64_t> kronor;
+};
+
+void PrintTo(const TurnoverRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
 class DrawAfterAResult : public ::testing::TestWithParam<DrawAfterResultRow> {};
 
 // A draw and a result of one week go together: the draw of another number drops the result,
@@ -337,6 +356,41 @@ INSTANTIATE_TEST_SUITE_P(
         DrawAfterResultRow{"anotherDrawsResultDrops", {klar, resultOf4973, fetchedDraw}, false},
         DrawAfterResultRow{
             "theDrawAgainKeepsItsResult", {fetchedDraw, klar, resultOf4970, fetchedDraw}, true}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+class WeekTurnover : public ::testing::TestWithParam<TurnoverRow> {};
+
+// The turnover at close of play is the held draw's: it lives and goes with it.
+TEST_P(WeekTurnover, belongsToTheDrawHeld)
+{
+    Week week;
+    for (const Action& action : GetParam().actions) {
+        action(week);
+    }
+    EXPECT_EQ(week.closingTurnover(), GetParam().kronor);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, WeekTurnover,
+    ::testing::Values(
+        TurnoverRow{"noneAtStart", {}, std::nullopt},
+        TurnoverRow{"notWithoutADraw", {turnover20m}, std::nullopt},
+        TurnoverRow{"setForTheDraw", {fetchedDraw, turnover20m}, 20'000'000},
+        TurnoverRow{
+            "clearedByThePlayer", {fetchedDraw, turnover20m, turnoverCleared}, std::nullopt},
+        TurnoverRow{"signsAndGradingKeepIt",
+                    {fetchedDraw, turnover20m, klar, ratta, resultXOnNine, secureFifth},
+                    20'000'000},
+        TurnoverRow{
+            "itsOwnResultKeepsIt", {fetchedDraw, turnover20m, klar, resultOf4970}, 20'000'000},
+        TurnoverRow{"theSameDrawAgainKeepsIt", {fetchedDraw, turnover20m, fetchedDraw}, 20'000'000},
+        TurnoverRow{
+            "anotherDrawDropsIt", {fetchedDraw, turnover20m, fetchedDraw4971}, std::nullopt},
+        TurnoverRow{"anotherDrawsResultDropsIt",
+                    {fetchedDraw, turnover20m, klar, resultOf4973},
+                    std::nullopt},
+        TurnoverRow{
+            "reopenedReportDropsIt", {fetchedDraw, turnover20m, klar, reopen}, std::nullopt}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Week, aDrawKeepsTheSignsAndTheSystem)

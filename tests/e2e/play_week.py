@@ -96,6 +96,12 @@ if cells != {(0, 0): "Sunderland – Arsenal", (0, 3): "57", (0, 4): "7,50", (3,
              (12, 6): "2,88"}:
     w.fail("the table of draw 4970 shows %r" % cells)
 w.expect_label("Chans 13 rätt", "13 rätt: 1 på 2\u00a0433", "the chance of 13 right is wrong")
+# Draw 4970 closed long ago on this clock: the field holds its own turnover, and the expected
+# payout is worked out for it.
+w.wait_for_text_field("Omsättning vid spelstopp", "1\u00a0424\u00a0395")
+w.wait_until("the expected payout was not worked out",
+             lambda: (w.label_text("Förväntad utdelning totalt").endswith("kr per krona"),
+                      w.label_text("Förväntad utdelning totalt")))
 geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
                           capture_output=True, text=True, check=True).stdout
 width = int(dict(line.split("=") for line in geometry.split())["WIDTH"])

@@ -10,7 +10,9 @@
 #include "core/operator/Draw.h"
 #include "core/operator/DrawCheck.h"
 #include "core/operator/DrawTexts.h"
+#include "core/operator/LiveDraw.h"
 #include "core/operator/OperatorTime.h"
+#include "core/week/Week.h"
 
 #include <QByteArray>
 
@@ -145,12 +147,31 @@ void checkAccepted(const Draw& draw)
                 require(share >= 0 && share <= 100);
             }
         }
+        if (match.score) {
+            require(match.score->home >= 0 && match.score->home <= 999);
+            require(match.score->away >= 0 && match.score->away <= 999);
+        }
+        require(!hasStarted(match) || match.score.has_value());
+        require(!hasEnded(match) || hasStarted(match));
+        require(liveSign(match).has_value() == hasStarted(match));
+        require(!scoreText(match).empty());
+        require(!match.statusId || (*match.statusId >= 0 && *match.statusId <= 9999));
         matchCellText(match);
         for (const Sign sign : kSigns) {
             oddsText(match, sign);
             publicText(match, sign);
             underplayedText(match, sign);
         }
+    }
+    const LiveCounts counts = liveCounts(draw);
+    require(counts.ended >= 0 && counts.ended <= counts.started && counts.started <= 13);
+    followingLine(counts, std::nullopt);
+    // A week that follows the draw: every started match's result is its sign as it stands.
+    Week week;
+    week.setDraw(draw);
+    const LiveRow row = liveRow(draw);
+    for (std::size_t m = 0; m < row.size(); ++m) {
+        require(!row[m] || week.resultRow()[m] == *row[m]);
     }
     drawNumberText(draw);
     closeOfPlayText(draw);
@@ -178,7 +199,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!raw) {
         return 0;
     }
-    for (const std::optional<int> asked : {std::optional<int>(), std::optional<int>(4970)}) {
+    for (const std::optional<int> asked :
+         {std::optional<int>(), std::optional<int>(4970), std::optional<int>(4900)}) {
         const DrawCheck check = checkDraw(*raw, asked);
         drawFaultReason(check, asked);
         require(check.draw.has_value() == (check.fault == DrawFault::None));

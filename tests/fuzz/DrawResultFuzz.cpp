@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the operator's JSON: any bytes may come from the network or from a file
 // the player opens. Whatever is accepted must hold what the checks promise, and its payout must
-// stay in range for the largest week the system makes.
+// stay in range for the largest week the system makes. The previous draw's turnover and the
+// turnover field read from the same bytes.
 #include "app/operator/JsonValues.h"
 #include "app/operator/OperatorJson.h"
+#include "core/forecast/ForecastTexts.h"
 #include "core/grading/Payout.h"
 #include "core/operator/DrawResult.h"
 
@@ -20,12 +22,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const JsonValues::Shape shape = JsonValues::shapeOf(bytes);
     OperatorJson::readCalendar(bytes);
     OperatorJson::readDrawList(bytes);
+    // The same bytes as typed into the turnover field: a figure that reads is shown again as
+    // the same figure.
+    const std::string_view typed(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (const auto kronor = trivane::parseTurnoverField(typed)) {
+        if (*kronor < 0 ||
+            trivane::parseTurnoverField(trivane::turnoverFieldText(*kronor)) != kronor) {
+            std::abort();
+        }
+    }
     const auto raw = OperatorJson::readDrawResult(bytes);
     if (raw.has_value() != (shape == JsonValues::Shape::Object)) {
         std::abort();
     }
     if (!raw) {
         return 0;
+    }
+    // As the previous draw's result, for the turnover at close of play: only a settled result
+    // of that draw gives one, and never 0 or less.
+    if (const auto previous = trivane::previousTurnoverOre(*raw, 4973)) {
+        if (*previous <= 0 || !trivane::checkDrawResult(*raw, 4973).result) {
+            std::abort();
+        }
     }
     for (const std::optional<int> asked : {std::optional<int>(), std::optional<int>(4973)}) {
         const trivane::DrawReading reading = trivane::checkDrawResult(*raw, asked);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the program's own window offscreen in three moments of a week and saves them as PNG
 // pictures for the README: the entry state, the coupons shown and a graded week; a week chosen
-// beside its draw's matches; and the box of what a week won.
+// beside its draw's matches; the box of what a week won; and what a system is worth.
 // Usage: trivane_screenshots OUTPUT_DIR
 // The window works in ~/Stryktips, as a player's would, so the status bar names a player's
 // folder; the tool makes it and removes it again, and uses a scratch folder when it is there.
@@ -9,13 +9,18 @@
 #include "app/widgets/FormNames.h"
 #include "app/widgets/MessageBox.h"
 #include "app/window/MainWindow.h"
+#include "core/signentry/SignSlider.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -31,6 +36,18 @@ bool save(QWidget& window, const QString& path)
     }
     std::printf("%s\n", qPrintable(path));
     return true;
+}
+
+// The expected payout is worked out off the window's thread: waits for its figures, a while
+// at most.
+void waitForFigures(QWidget& window)
+{
+    auto* total = window.findChild<QLabel*>(QStringLiteral("expectedTotal"));
+    QDeadlineTimer deadline(10000);
+    while (!(total->isEnabled() && total->text().contains(QStringLiteral("insats"))) &&
+           !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
 }
 
 } // namespace
@@ -121,6 +138,57 @@ int main(int argc, char* argv[])
         drawn.findChild<QScrollBar*>(FormNames::signSlider(match))->setValue(chosen[match - 1]);
     }
     drawn.findChild<QAbstractButton*>(FormNames::klarButton())->click();
+    waitForFigures(drawn);
     ok = save(drawn, output.filePath(QStringLiteral("draw.png"))) && ok;
+    drawn.close();
+
+    // What a system is worth on draw 4970 at a turnover of 20 million: a hedged system, graded
+    // against a result row of the likeliest signs, so the prognosis shows beside the chance.
+    MainWindow worth;
+    worth.show();
+    if (!worth.openDrawFile(QStringLiteral(TRIVANE_DRAW_SAMPLE))) {
+        std::fprintf(stderr, "cannot read %s\n", TRIVANE_DRAW_SAMPLE);
+        return 1;
+    }
+    const int hedged[13] = {9, 1, 1, 1, 1, 1, 10, 10, 1, 1, 1, 1, 10};
+    for (int match = 1; match <= 13; ++match) {
+        worth.findChild<QScrollBar*>(FormNames::signSlider(match))->setValue(hedged[match - 1]);
+    }
+    auto* turnover = worth.findChild<QLineEdit*>(QStringLiteral("closingTurnover"));
+    turnover->setText(QStringLiteral("20 000 000"));
+    emit turnover->textEdited(turnover->text());
+    worth.findChild<QAbstractButton*>(FormNames::klarButton())->click();
+    const int likeliest[13] = {2, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0};
+    for (int match = 1; match <= 13; ++match) {
+        worth.findChild<QScrollBar*>(FormNames::resultSlider(match))
+            ->setValue(likeliest[match - 1]);
+    }
+    worth.findChild<QAbstractButton*>(FormNames::rattaButton())->click();
+    waitForFigures(worth);
+    ok = save(worth, output.filePath(QStringLiteral("worth.png"))) && ok;
+    // Saturday: draw 4900 at half time of its 17:30 matches, followed. The asking goes to a
+    // server on the own machine that never answers, never to the operator.
+    QTcpServer silent;
+    if (!silent.listen(QHostAddress::LocalHost)) {
+        std::fprintf(stderr, "cannot listen on the own machine\n");
+        return 1;
+    }
+    qputenv("TRIVANE_API_URL",
+            QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()).toUtf8());
+    MainWindow saturday;
+    saturday.show();
+    const char* const played[13] = {"S  2", "S  2", "S X ", "S  2", "U  2", "U  2", "U X ",
+                                    "U1  ", "U X ", "U1  ", "U  2", "U1  ", "U X "};
+    for (int match = 1; match <= 13; ++match) {
+        saturday.findChild<QScrollBar*>(FormNames::signSlider(match))
+            ->setValue(
+                trivane::sliderValueForSignCode(*trivane::SignCode::fromText(played[match - 1])));
+    }
+    saturday.findChild<QAbstractButton*>(FormNames::klarButton())->click();
+    if (!saturday.openDrawFile(QStringLiteral(TRIVANE_LIVE_SAMPLE))) {
+        std::fprintf(stderr, "cannot read %s\n", TRIVANE_LIVE_SAMPLE);
+        return 1;
+    }
+    ok = save(saturday, output.filePath(QStringLiteral("saturday.png"))) && ok;
     return ok ? 0 : 1;
 }

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/draw/DrawPanel.h"
 
+#include "app/draw/ForecastView.h"
+#include "app/draw/TurnoverField.h"
 #include "app/widgets/LayoutUnits.h"
 #include "app/widgets/PlainText.h"
 #include "core/operator/DrawTexts.h"
+#include "core/operator/LiveDraw.h"
 
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -34,6 +38,10 @@ constexpr int kPublicColumn = 405;
 constexpr int kOddsColumn = 540; // "13,00" whole
 constexpr int kFirstPublic = 1;
 constexpr int kFirstOdds = 4;
+// "Ställning" comes last in the model and stands after the teams on screen, taking its width
+// from theirs.
+constexpr int kScoreIndex = 7;
+constexpr int kScoreColumn = 1005; // "10–10  Halvtid" whole
 const std::array<QString, 3> kSignNames = {QStringLiteral("1"), QStringLiteral("X"),
                                            QStringLiteral("2")};
 const std::array<QString, 4> kChanceNames = {
@@ -121,8 +129,10 @@ DrawPanel::DrawPanel(QWidget* parent)
     LayoutUnits::fixSize(content, kPanelWidth, kPanelHeight);
     LayoutUnits::setFont(content, 8);
     buildHeadings(content);
+    buildTurnoverField(content);
     buildTable(content);
     buildChance(content);
+    buildFollowLines();
     setWidget(content);
     hide();
 }
@@ -190,23 +200,39 @@ void DrawPanel::buildTable(QWidget* content)
                        LayoutUnits::kMatchRowHeight * (kMatchCount + 1));
 }
 
+void DrawPanel::buildTurnoverField(QWidget* content)
+{
+    auto* label = new QLabel(QStringLiteral("Omsättning vid spelstopp:"), content);
+    label->setObjectName(QStringLiteral("closingTurnoverLabel"));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setAccessibleDescription(QStringLiteral("Fältets rubrik"));
+    LayoutUnits::place(label, kLeft, 960, 2280, 300);
+    m_turnoverField = new TurnoverField(content);
+    label->setBuddy(m_turnoverField);
+    LayoutUnits::place(m_turnoverField, kLeft + 2280, 960, 1560, 300);
+}
+
 void DrawPanel::buildChance(QWidget* content)
 {
     auto* box = new QWidget(content);
     LayoutUnits::place(box, kLeft,
                        kTableTop + LayoutUnits::kMatchRowHeight * (kMatchCount + 1) + 120, kWidth,
                        1800);
-    auto* layout = new QVBoxLayout(box);
+    // The chance in the first column; the lines on what the system is worth beside and under it.
+    auto* layout = new QGridLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    layout->setColumnStretch(0, 1);
+    layout->setColumnStretch(1, 1);
     m_chanceHeading = line(box, QStringLiteral("chanceHeading"), QStringLiteral("Chansrubrik"));
     m_chanceHeading->setWordWrap(true);
-    layout->addWidget(m_chanceHeading);
+    layout->addWidget(m_chanceHeading, 0, 0);
     for (std::size_t k = 0; k < m_chance.size(); ++k) {
         m_chance[k] = line(box, QStringLiteral("chance%1").arg(13 - k), kChanceNames[k]);
-        layout->addWidget(m_chance[k]);
+        layout->addWidget(m_chance[k], 1 + static_cast<int>(k), 0);
     }
-    layout->addStretch(1);
+    m_forecast = new ForecastView(box, layout, 0);
+    layout->setRowStretch(layout->rowCount(), 1);
 }
 
 void DrawPanel::sizeTable()
@@ -231,6 +257,7 @@ void DrawPanel::render(const Week& week, bool wanted)
     if (zoomed) {
         sizeTable();
     }
+    fitScoreColumn(draw);
     // The cells carry fonts of their own: made again at another zoom.
     if (draw && (draw != m_shown || zoomed)) {
         showDraw(*draw);
@@ -242,6 +269,8 @@ void DrawPanel::render(const Week& week, bool wanted)
         for (std::size_t k = 0; k < m_chance.size(); ++k) {
             m_chance[k]->setText(qt(chance.lines[k]));
         }
+        m_turnoverField->show(week.closingTurnover());
+        m_forecast->render(week);
     }
     setVisible(draw.has_value() && wanted);
 }
@@ -291,4 +320,72 @@ void DrawPanel::showMatch(int row, const DrawMatch& match)
         m_table->setItem(row, kFirstOdds + column,
                          cell(qt(oddsText(match, kSigns[s])), Qt::AlignRight));
     }
+}
+
+void DrawPanel::showScoreColumn(bool shown)
+{
+    // Only a draw under way or settled has the column at all, so that a screen reader finds
+    // no empty one beside an open draw.
+    if (shown == (m_table->columnCount() > kScoreIndex)) {
+        return;
+    }
+    m_table->setColumnCount(shown ? kScoreIndex + 1 : kScoreIndex);
+    if (!shown) {
+        return;
+    }
+    auto* heading = new QTableWidgetItem(QStringLiteral("Ställning"));
+    heading->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_table->setHorizontalHeaderItem(kScoreIndex, heading);
+    m_table->horizontalHeader()->moveSection(kScoreIndex, 1);
+    for (int row = 0; row < kMatchCount; ++row) {
+        m_table->setItem(row, kScoreIndex, cell(QString(), Qt::AlignLeft));
+    }
+}
+
+void DrawPanel::buildFollowLines()
+{
+    // Above the chance, in its box: right under the table.
+    auto* layout = qobject_cast<QVBoxLayout*>(m_chanceHeading->parentWidget()->layout());
+    m_followLine = line(m_chanceHeading->parentWidget(), QStringLiteral("followLine"),
+                        QStringLiteral("Följer omgången"));
+    m_followLine->setWordWrap(true);
+    m_bestCoupon = line(m_chanceHeading->parentWidget(), QStringLiteral("bestCouponLine"),
+                        QStringLiteral("Bästa kupongen"));
+    layout->insertWidget(0, m_followLine);
+    layout->insertWidget(1, m_bestCoupon);
+    m_followLine->hide();
+    m_bestCoupon->hide();
+}
+
+bool DrawPanel::hasScores(const std::optional<Draw>& draw)
+{
+    return draw && (isClosedByState(*draw) || isSettled(*draw));
+}
+
+void DrawPanel::fitScoreColumn(const std::optional<Draw>& draw)
+{
+    // Before the names are shown, so that a name's tooltip knows the width it has.
+    const bool live = hasScores(draw);
+    showScoreColumn(live);
+    m_table->setColumnWidth(
+        0, LayoutUnits::toPixels(live ? kMatchColumn - kScoreColumn : kMatchColumn));
+    if (live) {
+        m_table->setColumnWidth(kScoreIndex, LayoutUnits::toPixels(kScoreColumn));
+    }
+}
+
+void DrawPanel::renderFollowing(const Week& week, const QString& followLine)
+{
+    const std::optional<Draw>& draw = week.draw();
+    const bool live = hasScores(draw);
+    for (int row = 0; row < kMatchCount && live; ++row) {
+        m_table->item(row, kScoreIndex)
+            ->setText(qt(scoreText(draw->matches[static_cast<std::size_t>(row)])));
+    }
+    m_followLine->setText(followLine);
+    m_followLine->setVisible(!followLine.isEmpty());
+    const auto best =
+        live && week.system() ? bestCouponRight(week.system()->coupons, *draw) : std::nullopt;
+    m_bestCoupon->setText(best ? qt(bestCouponLine(*best, liveCounts(*draw).started)) : QString());
+    m_bestCoupon->setVisible(best.has_value());
 }

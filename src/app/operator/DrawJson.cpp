@@ -52,6 +52,19 @@ RawDrawMatch readEvent(const QJsonObject& event)
         }
     }
     out.sideTwice = homes > 1 || aways > 1;
+    out.status = text(match.value(QStringLiteral("status")));
+    out.statusId = integer(match.value(QStringLiteral("statusId")));
+    out.sportEventStatus = text(match.value(QStringLiteral("sportEventStatus")));
+    for (const QJsonValue& value : match.value(QStringLiteral("result")).toArray()) {
+        const QJsonObject score = value.toObject();
+        if (score.value(QStringLiteral("sportEventResultType")).toString() ==
+            QLatin1String("Current")) {
+            out.hasCurrent = true;
+            out.currentHome = text(score.value(QStringLiteral("home")));
+            out.currentAway = text(score.value(QStringLiteral("away")));
+            break;
+        }
+    }
     out.odds = signTexts(event.value(QStringLiteral("odds")));
     out.startOdds = signTexts(event.value(QStringLiteral("startOdds")));
     out.svenskaFolket = signTexts(event.value(QStringLiteral("svenskaFolket")));

@@ -76,6 +76,7 @@ std::optional<RawDrawResult> readDrawResult(const QByteArray& json)
         raw.cancelled = result.value(QStringLiteral("cancelled")).toBool();
     }
     raw.regCloseTime = text(result.value(QStringLiteral("regCloseTime")));
+    raw.currentNetSale = text(result.value(QStringLiteral("currentNetSale")));
     if (result.value(QStringLiteral("events")).isArray()) {
         raw.events.emplace();
         for (const QJsonValue& value : result.value(QStringLiteral("events")).toArray()) {

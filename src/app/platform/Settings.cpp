@@ -5,7 +5,7 @@
 
 namespace {
 // A file on every platform: ~/.config/Trivane/Trivane.conf here, %APPDATA%\Trivane\Trivane.ini
-// on Windows, never the registry, so that the program's four keys stay in one file of its own.
+// on Windows, never the registry, so that the program's keys stay in one file of its own.
 #ifdef Q_OS_WIN
 constexpr QSettings::Format kFormat = QSettings::IniFormat;
 #else
@@ -15,6 +15,7 @@ const QString kZoom = QStringLiteral("zoom");
 const QString kOpenFolder = QStringLiteral("openFolder");
 const QString kWeekFolder = QStringLiteral("weekFolder");
 const QString kRecentReports = QStringLiteral("recentReports");
+const QString kTypedTurnover = QStringLiteral("typedTurnover");
 } // namespace
 
 Settings::Settings()
@@ -63,6 +64,18 @@ RecentReports Settings::recentReports() const
 void Settings::setRecentReports(const RecentReports& reports)
 {
     m_settings.setValue(kRecentReports, reports.paths());
+}
+
+std::optional<qint64> Settings::typedTurnover() const
+{
+    bool ok = false;
+    const qint64 kronor = m_settings.value(kTypedTurnover).toLongLong(&ok);
+    return ok && kronor > 0 ? std::optional<qint64>(kronor) : std::nullopt;
+}
+
+void Settings::setTypedTurnover(qint64 kronor)
+{
+    m_settings.setValue(kTypedTurnover, kronor);
 }
 
 void Settings::keepIn(const QString& folder)

@@ -7,8 +7,11 @@
 #include <QSettings>
 #include <QString>
 
+#include <optional>
+
 // What the program keeps between runs, and nothing else: the zoom, the folder the open
-// dialogs last used, the folder for the week's files and the recent reports, in
+// dialogs last used, the folder for the week's files, the recent reports and the turnover last
+// typed, in
 // ~/.config/Trivane/Trivane.conf. A file that cannot be read gives the defaults and one that cannot
 // be written is let be: the settings never stop the program.
 class Settings {
@@ -26,6 +29,10 @@ public:
     void setWeekFolder(const QString& folder);
     RecentReports recentReports() const;
     void setRecentReports(const RecentReports& reports);
+    // The turnover at close of play the player typed last, in whole kronor; nullopt when none
+    // above 0 was kept.
+    std::optional<qint64> typedTurnover() const;
+    void setTypedTurnover(qint64 kronor);
 
     // For tests and tools: settings are kept in `folder` instead of the player's.
     static void keepIn(const QString& folder);

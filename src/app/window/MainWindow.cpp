@@ -2,14 +2,17 @@
 #include "app/window/MainWindow.h"
 
 #include "app/draw/DrawPanel.h"
+#include "app/draw/TurnoverField.h"
 #include "app/export/SubmissionExport.h"
 #include "app/files/FileSaver.h"
 #include "app/grading/ResultRowColumn.h"
 #include "app/help/HandbookWindow.h"
 #include "app/messages/Reasons.h"
 #include "app/operator/DrawFetch.h"
+#include "app/operator/DrawFollow.h"
 #include "app/operator/OperatorClient.h"
 #include "app/operator/ResultFetch.h"
+#include "app/operator/TurnoverLookUp.h"
 #include "app/platform/Desktop.h"
 #include "app/signentry/SignEntryColumn.h"
 #include "app/system/ReportFile.h"
@@ -23,6 +26,7 @@
 #include "app/window/RecentReportsMenu.h"
 #include "app/window/WindowMenus.h"
 #include "app/window/ZoomControl.h"
+#include "core/forecast/ForecastTexts.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
@@ -43,6 +47,7 @@ MainWindow::MainWindow(std::unique_ptr<Clock> clock, QWidget* parent)
     , m_operator(new OperatorClient(this))
     , m_resultFetch(std::make_unique<ResultFetch>(this, *m_operator))
     , m_drawFetch(std::make_unique<DrawFetch>(this, *m_operator))
+    , m_follow(new DrawFollow(*m_operator, this))
 {
     setObjectName(QStringLiteral("Trivane"));
     // The caption is the program's own fixed text, version and all; it does not follow the
@@ -73,6 +78,20 @@ MainWindow::MainWindow(std::unique_ptr<Clock> clock, QWidget* parent)
     connect(m_form->quitButton(), &QPushButton::clicked, this, &MainWindow::onQuitClicked);
     connect(m_form->rattaButton(), &QPushButton::clicked, this, &MainWindow::onRattaClicked);
     connect(m_form->exportButton(), &QPushButton::clicked, this, &MainWindow::onExportClicked);
+    connect(m_drawPanel->turnoverField(), &TurnoverField::turnoverTyped, this,
+            &MainWindow::onTurnoverTyped);
+    // The window's clock, as for the draw of the week: whether the close of play has passed.
+    m_follow->setNow([this] {
+        const LocalDateTime at = m_clock->now();
+        return QDateTime(QDate(at.year, at.month, at.day), QTime(at.hour, at.minute, at.second));
+    });
+    connect(m_follow, &DrawFollow::drawAnswered, this, &MainWindow::onFollowedDrawAnswered);
+    connect(m_follow, &DrawFollow::resultAnswered, this, [this](const ResultAnswer& answer) {
+        if (m_week.system()) {
+            applyResultAnswer(answer);
+        }
+    });
+    connect(m_follow, &DrawFollow::changed, this, &MainWindow::render);
     render();
 }
 
@@ -95,6 +114,7 @@ void MainWindow::buildMenus()
     connect(m_menus->openResultFile(), &QAction::triggered, this,
             &MainWindow::onOpenResultFileChosen);
     connect(m_menus->showDraw(), &QAction::triggered, this, &MainWindow::onShowDrawChosen);
+    connect(m_menus->followDraw(), &QAction::triggered, this, &MainWindow::onFollowDrawChosen);
     connect(m_menus->zoom(), &ZoomControl::zoomChosen, this, &MainWindow::onZoomChosen);
     connect(m_menus->handbook(), &QAction::triggered, this,
             [this] { HandbookWindow::showFor(this); });
@@ -116,6 +136,11 @@ void MainWindow::buildStatusBar()
 
 void MainWindow::render()
 {
+    // Following belongs to the draw held; another draw, or none, ends it.
+    if (m_follow->isOn() &&
+        (!m_week.draw() || m_week.draw()->drawNumber != m_follow->drawNumber())) {
+        m_follow->stop();
+    }
     m_menus->zoom()->show(m_zoom);
     m_form->render(m_week, m_week.matchNames());
     m_drawPanel->render(m_week, m_drawShown);
@@ -124,6 +149,9 @@ void MainWindow::render()
                           : won         ? QString::fromStdString(payoutStatusText(*won))
                                         : QString());
     m_menus->render(m_week.system().has_value(), m_week.draw().has_value(), m_drawShown);
+    m_drawPanel->renderFollowing(m_week, m_follow->line());
+    m_menus->renderFollow(m_week.draw() && DrawFollow::canFollow(*m_week.draw(), m_follow->now()),
+                          m_follow->isOn());
     m_area->fitToScreen();
 }
 
@@ -314,7 +342,7 @@ void MainWindow::onFetchDrawChosen()
     // Before any "Klar" the week is now.
     const auto answer = m_drawFetch->run(m_week.moment(), m_week.moment().value_or(m_clock->now()));
     if (answer) {
-        applyDrawAnswer(*answer);
+        applyDrawAnswer(*answer, true);
     }
 }
 
@@ -329,19 +357,74 @@ void MainWindow::onOpenDrawFileChosen()
 
 bool MainWindow::openDrawFile(const QString& path)
 {
-    return applyDrawAnswer(DrawFetch::readFile(path));
+    return applyDrawAnswer(DrawFetch::readFile(path), false);
 }
 
-bool MainWindow::applyDrawAnswer(const DrawAnswer& answer)
+bool MainWindow::applyDrawAnswer(const DrawAnswer& answer, bool fromOperator)
 {
     if (!answer.draw) {
         MessageBox::show(this, answer.message);
         return false;
     }
     m_week.setDraw(*answer.draw);
+    startTurnover(fromOperator);
     m_drawShown = true;
+    if (DrawFollow::canFollow(*answer.draw, m_follow->now())) {
+        m_follow->start(*answer.draw);
+    } else {
+        m_follow->stop();
+    }
     render();
     return true;
+}
+
+void MainWindow::startTurnover(bool fromOperator)
+{
+    const Draw draw = *m_week.draw();
+    const LocalDateTime now = m_clock->now();
+    const auto typed = Settings().typedTurnover();
+    m_week.setClosingTurnover(
+        startingTurnover(draw, TurnoverLookUp::closeHasPassed(draw, now), std::nullopt, typed));
+    if (!fromOperator || !TurnoverLookUp::wantsPrevious(draw, now)) {
+        return;
+    }
+    const auto filledIn = m_week.closingTurnover();
+    TurnoverLookUp::askPrevious(
+        *m_operator, draw, this, [this, draw, filledIn, typed](std::int64_t previousOre) {
+            // Only for the draw asked about, and never over what the player typed meanwhile.
+            if (m_week.draw() != draw || m_week.closingTurnover() != filledIn) {
+                return;
+            }
+            m_week.setClosingTurnover(startingTurnover(draw, false, previousOre, typed));
+            render();
+        });
+}
+
+void MainWindow::onTurnoverTyped(const std::optional<std::int64_t>& kronor)
+{
+    m_week.setClosingTurnover(kronor);
+    if (kronor && *kronor > 0) {
+        Settings().setTypedTurnover(*kronor);
+    }
+    render();
+}
+
+void MainWindow::onFollowDrawChosen(bool on)
+{
+    if (on && m_week.draw()) {
+        m_follow->start(*m_week.draw());
+    } else {
+        m_follow->stop();
+    }
+    render();
+}
+
+void MainWindow::onFollowedDrawAnswered(const Draw& draw)
+{
+    if (m_week.draw() && m_week.draw()->drawNumber == draw.drawNumber) {
+        m_week.setDraw(draw);
+        render();
+    }
 }
 
 void MainWindow::onShowDrawChosen(bool shown)

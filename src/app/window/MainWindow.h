@@ -29,6 +29,14 @@
 //   "Hämta matcher…", "Öppna omgångsfil…" ──> DrawFetch: the draw read by DrawJson and checked
 //        by the core ──> Week::setDraw ──> render: DrawPanel shows the matches, the public's
 //        play, the odds and, after every slider move, the system's chance from the odds
+//   the draw's arrival, "Omsättning vid spelstopp" ──> Week::setClosingTurnover (TurnoverLookUp
+//        fills it in: the draw's own, the previous draw's or the last one typed) ──> render:
+//        ForecastView works out the expected payout off the window's thread and shows it,
+//        with the result row's prognosis while graded
+//   "Följ omgången", on by itself for a draw under way ──> DrawFollow asks for the draw once a
+//        minute, each answer checked as a fetched draw ──> Week::setDraw: the result row set
+//        from the scores and graded ──> render, the scores in the panel; once the draw is
+//        settled its result ──> as "Hämta resultat…"
 //
 // Beside the week the window keeps the zoom, shown by render as well ("Visa" ──> ZoomControl:
 // every placed widget laid out anew from its layout units). Each report opened or written goes
@@ -48,6 +56,7 @@
 #include <QMainWindow>
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -57,6 +66,7 @@ class Form;
 class FormArea;
 class OperatorClient;
 class DrawFetch;
+class DrawFollow;
 class ResultFetch;
 class WindowMenus;
 struct DrawAnswer;
@@ -84,6 +94,8 @@ public:
     bool openDrawFile(const QString& path);
     // How long the operator may take to answer; 20 s unless a test makes it shorter.
     void setNetworkTimeout(std::chrono::milliseconds timeout);
+    // Follows the week's draw ("Följ omgången"); tests set its clock.
+    DrawFollow* drawFollow() const { return m_follow; }
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -103,7 +115,10 @@ private slots:
     void onFetchDrawChosen();
     void onOpenDrawFileChosen();
     void onShowDrawChosen(bool shown);
+    void onFollowDrawChosen(bool on);
+    void onFollowedDrawAnswered(const trivane::Draw& draw);
     void onZoomChosen(const ZoomLevel& zoom);
+    void onTurnoverTyped(const std::optional<std::int64_t>& kronor);
 
 private:
     void buildMenus();
@@ -113,7 +128,9 @@ private:
     // Sets the result of an accepted answer and shows what it won; a box for any other.
     bool applyResultAnswer(const ResultAnswer& answer);
     // Holds and shows a draw that holds; a box for any other.
-    bool applyDrawAnswer(const DrawAnswer& answer);
+    bool applyDrawAnswer(const DrawAnswer& answer, bool fromOperator);
+    // Fills in the turnover at close of play for the draw just held (TurnoverLookUp).
+    void startTurnover(bool fromOperator);
 
     std::unique_ptr<Clock> m_clock;
     ZoomLevel m_zoom = Settings().zoom();
@@ -126,6 +143,7 @@ private:
     // One each for the window's life: they offer a typed draw number again for the same week.
     std::unique_ptr<ResultFetch> m_resultFetch;
     std::unique_ptr<DrawFetch> m_drawFetch;
+    DrawFollow* m_follow = nullptr;
 
     trivane::Week m_week;
     // Where the last file went or which report was opened; nullopt while the status bar shows

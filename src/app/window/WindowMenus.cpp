@@ -49,6 +49,10 @@ WindowMenus::WindowMenus(QMenuBar* bar, QWidget* window)
                   QKeySequence(Qt::CTRL | Qt::Key_R));
     m_openResultFile = addAction(draw, QStringLiteral("openResultFileAction"),
                                  QStringLiteral("Öppna &resultatfil…"));
+    draw->addSeparator();
+    m_followDraw = addAction(draw, QStringLiteral("followDrawAction"),
+                             QStringLiteral("&Följ omgången"), QKeySequence(Qt::CTRL | Qt::Key_L));
+    m_followDraw->setCheckable(true);
 
     QMenu* view = bar->addMenu(QStringLiteral("&Visa"));
     view->setObjectName(QStringLiteral("viewMenu"));
@@ -69,4 +73,10 @@ void WindowMenus::render(bool coupons, bool draw, bool drawShown)
     m_openResultFile->setEnabled(coupons);
     m_showDraw->setEnabled(draw);
     m_showDraw->setChecked(draw && drawShown);
+}
+
+void WindowMenus::renderFollow(bool followable, bool following)
+{
+    m_followDraw->setEnabled(followable || following);
+    m_followDraw->setChecked(following);
 }

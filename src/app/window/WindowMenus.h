@@ -27,6 +27,7 @@ public:
     QAction* openDrawFile() const { return m_openDrawFile; }
     QAction* fetchResult() const { return m_fetchResult; }
     QAction* openResultFile() const { return m_openResultFile; }
+    QAction* followDraw() const { return m_followDraw; }
     QAction* showDraw() const { return m_showDraw; }
     ZoomControl* zoom() const { return m_zoom; }
     QAction* handbook() const { return m_handbook; }
@@ -34,6 +35,8 @@ public:
 
     // The result needs coupons to grade; the panel needs a draw to show.
     void render(bool coupons, bool draw, bool drawShown);
+    // "Följ omgången" can be switched on for a draw under way, and off while on.
+    void renderFollow(bool followable, bool following);
 
 private:
     QAction* m_openReport = nullptr;
@@ -44,6 +47,7 @@ private:
     QAction* m_openDrawFile = nullptr;
     QAction* m_fetchResult = nullptr;
     QAction* m_openResultFile = nullptr;
+    QAction* m_followDraw = nullptr;
     QAction* m_showDraw = nullptr;
     ZoomControl* m_zoom = nullptr;
     QAction* m_handbook = nullptr;

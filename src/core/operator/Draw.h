@@ -11,7 +11,14 @@
 
 namespace trivane {
 
-// One match of a draw open for play, as the operator describes it before the kick-off.
+// The goals of a match as they stand.
+struct MatchScore {
+    int home = 0;
+    int away = 0;
+    bool operator==(const MatchScore&) const = default;
+};
+
+// One match of a draw, as the operator describes it before the kick-off and during play.
 struct DrawMatch {
     std::string home;
     std::string away;
@@ -21,6 +28,14 @@ struct DrawMatch {
     // probabilities are worked out from exactly what the operator wrote.
     std::optional<std::array<int, 3>> oddsHundredths;
     std::string comment; // "Matchen lottad till en 1:a"; empty when there is none
+    // The operator's own words for the state of play ("Inte startat", "Halvtid", "Slut"), its
+    // number for it, and its fixed name ("NotStarted", "Halftime", "Ended", "Postponed");
+    // empty or nullopt when the answer gives none.
+    std::string status;
+    std::optional<int> statusId;
+    std::string sportEventStatus;
+    // The "Current" score; nullopt until the match has started.
+    std::optional<MatchScore> score;
     bool operator==(const DrawMatch&) const = default;
 };
 

@@ -68,6 +68,16 @@ std::optional<int> parsePercent(const std::optional<std::string>& text)
     return value;
 }
 
+// Goals as the operator writes them: a whole number of one to three digits.
+std::optional<int> parseGoals(const std::optional<std::string>& text)
+{
+    if (!text || text->empty() || text->size() > 3 ||
+        !std::all_of(text->begin(), text->end(), isDigit)) {
+        return std::nullopt;
+    }
+    return std::stoi(*text);
+}
+
 // The three values of a {one, x, two} object, or nullopt when any does not parse.
 template <typename Parse>
 std::optional<std::array<int, 3>> triple(const RawSignTexts& texts, Parse parse)
@@ -169,6 +179,20 @@ DrawCheck checkDraw(const RawDraw& raw, std::optional<int> askedDraw)
             }
         }
         match.comment = event.eventComment.value_or("");
+        if (event.hasCurrent) {
+            const auto home = parseGoals(event.currentHome);
+            const auto away = parseGoals(event.currentAway);
+            if (!home || !away) {
+                return refuse(DrawFault::BadScore, matchNumber);
+            }
+            match.score = MatchScore{*home, *away};
+        }
+        match.status = event.status.value_or("");
+        match.sportEventStatus = event.sportEventStatus.value_or("");
+        // Only shown again, never counted on: a number out of range is left out.
+        if (event.statusId && *event.statusId >= 0 && *event.statusId <= 9999) {
+            match.statusId = static_cast<int>(*event.statusId);
+        }
     }
 
     if (!raw.regCloseTime || !parseOperatorTime(*raw.regCloseTime)) {
@@ -212,6 +236,8 @@ std::string drawFaultReason(const DrawCheck& check, std::optional<int> askedDraw
         return match + " har ogiltiga streck";
     case DrawFault::BadCloseTime:
         return source + " anger inget giltigt spelstopp";
+    case DrawFault::BadScore:
+        return match + " har ett ogiltigt resultat";
     }
     return {};
 }

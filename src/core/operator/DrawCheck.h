@@ -32,6 +32,13 @@ struct RawDrawMatch {
     std::optional<RawSignTexts> startOdds;
     std::optional<RawSignTexts> svenskaFolket;
     std::optional<std::string> eventComment;
+    std::optional<std::string> status;           // match.status
+    std::optional<long long> statusId;           // match.statusId
+    std::optional<std::string> sportEventStatus; // match.sportEventStatus
+    // match.result[]'s first entry of type "Current", when there is one: its home and away.
+    bool hasCurrent = false;
+    std::optional<std::string> currentHome;
+    std::optional<std::string> currentAway;
 };
 
 struct RawDraw {
@@ -54,6 +61,7 @@ enum class DrawFault {
     BadOdds,      // odds that are not three decimal-comma numbers above 1,00
     BadPublic,    // the public's shares that are not three whole percentages, or all 0
     BadCloseTime, // no close of play as an ISO 8601 time with an offset
+    BadScore,     // a "Current" score whose goals are not two whole numbers
 };
 
 struct DrawCheck {
@@ -65,7 +73,7 @@ struct DrawCheck {
 
 // Checks a draw in a fixed order, refusing the whole answer at the first fault: the draw
 // asked for (a file names its own draw: nullopt), the 13 events, then match by match its
-// teams, odds and the public's shares, then the close of play. Absent odds, shares or
+// teams, odds, the public's shares and its score, then the close of play. Absent odds, shares or
 // turnover are no fault, nor is a turnover that does not read: the window shows "–".
 // Names come from the participants, else from the description split at " - ", and from
 // neither when a side has two participants; the odds are

@@ -40,6 +40,7 @@ struct RawDrawResult {
     std::optional<long long> drawNumber;
     std::optional<bool> cancelled;
     std::optional<std::string> regCloseTime;
+    std::optional<std::string> currentNetSale; // the draw's final turnover, "17551924,00"
     std::optional<std::vector<RawDrawEvent>> events;
     std::optional<std::vector<RawPrizeClass>> distribution;
 };

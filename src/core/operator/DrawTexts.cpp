@@ -116,6 +116,22 @@ std::optional<std::string> underplayedText(const DrawMatch& match, Sign sign)
            std::string(kNoBreakSpace) + "%";
 }
 
+std::string missingForMatches(std::string_view what, const std::vector<int>& matches)
+{
+    if (matches.empty()) {
+        return {};
+    }
+    std::string out =
+        std::string(what) + (matches.size() == 1 ? " saknas för match " : " saknas för matcherna ");
+    for (std::size_t i = 0; i < matches.size(); ++i) {
+        if (i > 0) {
+            out += i + 1 == matches.size() ? " och " : ", ";
+        }
+        out += std::to_string(matches[i]);
+    }
+    return out;
+}
+
 ChanceLines chanceLines(const SignCodeRow& codes, const std::optional<Draw>& draw)
 {
     static constexpr std::array<std::string_view, 4> classes = {"13 rätt", "minst 12 rätt",
@@ -133,14 +149,7 @@ ChanceLines chanceLines(const SignCodeRow& codes, const std::optional<Draw>& dra
         if (withoutOdds.empty()) {
             chance = systemChance(codes, *drawProbabilities(*draw));
         } else {
-            out.heading += withoutOdds.size() == 1 ? ": odds saknas för match "
-                                                   : ": odds saknas för matcherna ";
-            for (std::size_t i = 0; i < withoutOdds.size(); ++i) {
-                if (i > 0) {
-                    out.heading += i + 1 == withoutOdds.size() ? " och " : ", ";
-                }
-                out.heading += std::to_string(withoutOdds[i]);
-            }
+            out.heading += ": " + missingForMatches("odds", withoutOdds);
         }
     }
     for (std::size_t k = 0; k < classes.size(); ++k) {

@@ -7,6 +7,8 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace trivane {
 
@@ -33,6 +35,10 @@ std::string oddsText(const DrawMatch& match, Sign sign);
 std::string publicText(const DrawMatch& match, Sign sign);
 // "Understreckat: oddsen ger 64,9 %, folket har spelat 57 %" for an underplayed sign.
 std::optional<std::string> underplayedText(const DrawMatch& match, Sign sign);
+
+// "odds saknas för match 3", "odds saknas för matcherna 3, 5 och 7": what is missing and
+// where, matches 1..13 in order; empty without a match.
+std::string missingForMatches(std::string_view what, const std::vector<int>& matches);
 
 // The chance heading and its four lines, 13 right first, for the signs on screen.
 struct ChanceLines {

@@ -2,6 +2,7 @@
 #include "core/week/Week.h"
 
 #include "core/operator/DrawTexts.h"
+#include "core/operator/LiveDraw.h"
 #include "core/operator/OperatorTime.h"
 #include "core/signentry/SignSlider.h"
 
@@ -113,6 +114,8 @@ void Week::restore(const SignCodeRow& codes, const LocalDateTime& moment, int of
     dropSystem();
     if (m_draw && !inTheWeekOf(*m_draw, moment, offsetMinutes)) {
         m_draw.reset();
+        m_closingTurnover.reset();
+        m_appliedScores = {};
     }
     m_system = generateSystem(m_signCodes);
     m_moment = moment;
@@ -129,14 +132,41 @@ void Week::setDrawResult(const DrawResult& result)
     m_matchNames = result.descriptions;
     if (m_draw && m_draw->drawNumber != result.drawNumber) {
         m_draw.reset();
+        m_closingTurnover.reset();
     }
 }
 
 void Week::setDraw(const Draw& draw)
 {
+    if (!m_draw || m_draw->drawNumber != draw.drawNumber) {
+        m_closingTurnover.reset();
+        m_appliedScores = {};
+    }
     m_draw = draw;
     if (m_drawResult && m_drawResult->drawNumber != draw.drawNumber) {
         m_drawResult.reset();
+    }
+    bool started = false;
+    for (std::size_t m = 0; m < draw.matches.size(); ++m) {
+        const auto sign = liveSign(draw.matches[m]);
+        if (!sign) {
+            continue;
+        }
+        started = true;
+        if (m_appliedScores[m] != draw.matches[m].score) {
+            m_appliedScores[m] = draw.matches[m].score;
+            setResultSign(static_cast<int>(m) + 1, *sign);
+        }
+    }
+    if (started) {
+        grade();
+    }
+}
+
+void Week::setClosingTurnover(std::optional<std::int64_t> kronor)
+{
+    if (m_draw) {
+        m_closingTurnover = kronor;
     }
 }
 

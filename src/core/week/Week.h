@@ -10,6 +10,7 @@
 #include "core/system/Validation.h"
 #include "core/text/LocalDateTime.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -50,6 +51,10 @@ public:
     // The draw the signs are chosen from. It outlives the signs, the system and the result,
     // as it is the same week's; only another week drops it.
     const std::optional<Draw>& draw() const { return m_draw; }
+    // The turnover at close of play, in whole kronor, that the estimate of the payout is made
+    // for: as the window set it when the draw came, or as the player typed it since; nullopt
+    // while none is known or the field does not read. It belongs to the draw held.
+    const std::optional<std::int64_t>& closingTurnover() const { return m_closingTurnover; }
     // The names of this week's matches as the operator gave them: the draw's full names
     // ("Sunderland – Arsenal") while a draw is held, else the result's, which name the matches
     // whatever the result row says later, for as long as the system stands.
@@ -80,9 +85,15 @@ public:
     // nothing without a system. The result of another draw than the one held drops that draw:
     // the week is that other draw's.
     void setDrawResult(const DrawResult& result);
-    // The operator's checked draw, in place of any earlier one. A result held of another draw
-    // drops: the week is this draw's.
+    // The operator's checked draw, in place of any earlier one. The same draw again keeps the
+    // turnover at close of play; another draw drops it. The result row follows the
+    // scores of a draw under way or over: each started match whose score is new since the
+    // last answer for this draw gets its sign as the score stands, so that a result the player
+    // set by hand holds until that match's score changes; the system is then graded at once.
+    // A result held of another draw drops: the week is this draw's.
     void setDraw(const Draw& draw);
+    // The turnover at close of play for the draw held; nothing without a draw.
+    void setClosingTurnover(std::optional<std::int64_t> kronor);
 
     bool operator==(const Week&) const = default;
 
@@ -97,6 +108,9 @@ private:
     std::optional<DrawResult> m_drawResult;
     std::optional<MatchNames> m_matchNames;
     std::optional<Draw> m_draw;
+    std::optional<std::int64_t> m_closingTurnover;
+    // The score each match's result was last set from, for the draw held.
+    std::array<std::optional<MatchScore>, kMatchCount> m_appliedScores{};
 };
 
 } // namespace trivane

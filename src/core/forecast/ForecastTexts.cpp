@@ -1,0 +1,216 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/forecast/ForecastTexts.h"
+
+#include "core/operator/DrawTexts.h"
+#include "core/system/Validation.h"
+#include "core/text/SwedishNumber.h"
+
+#include <cmath>
+#include <vector>
+
+namespace trivane {
+
+namespace {
+
+constexpr std::string_view kAbsent = "\xE2\x80\x93"; // an en dash
+constexpr std::string_view kExpectedHeading = "Förväntad utdelning enligt oddsen och folket";
+// Past this no week's turnover goes; the field refuses more rather than overflow later.
+constexpr std::int64_t kMaxTurnoverKronor = 999'999'999'999;
+
+std::string kronorText(std::int64_t kronor)
+{
+    return groupedNumber(kronor) + std::string(kNoBreakSpace) + "kr";
+}
+
+bool isBlank(std::string_view text, std::size_t at, std::size_t* length)
+{
+    if (text[at] == ' ' || text[at] == '\t') {
+        *length = 1;
+        return true;
+    }
+    for (const std::string_view blank :
+         {std::string_view("\xC2\xA0"), std::string_view("\xE2\x80\xAF")}) {
+        if (text.substr(at, blank.size()) == blank) {
+            *length = blank.size();
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    std::size_t length = 0;
+    while (!text.empty() && isBlank(text, 0, &length)) {
+        text.remove_prefix(length);
+    }
+    // Blanks are one to three bytes: look back for the longest that ends the text.
+    bool trimmedOne = true;
+    while (!text.empty() && trimmedOne) {
+        trimmedOne = false;
+        for (std::size_t back = 1; back <= 3 && back <= text.size(); ++back) {
+            if (isBlank(text, text.size() - back, &length) && length == back) {
+                text.remove_suffix(back);
+                trimmedOne = true;
+                break;
+            }
+        }
+    }
+    return text;
+}
+
+std::vector<int> matchesWithout(const Draw& draw, bool odds)
+{
+    std::vector<int> out;
+    for (std::size_t m = 0; m < draw.matches.size(); ++m) {
+        const DrawMatch& match = draw.matches[m];
+        if (odds ? !match.oddsHundredths : !match.publicPercent) {
+            out.push_back(static_cast<int>(m) + 1);
+        }
+    }
+    return out;
+}
+
+// Why there is no estimate, or nullopt when there can be one.
+std::optional<std::string> missingInput(const Draw& draw, std::optional<std::int64_t> turnover)
+{
+    if (const auto withoutOdds = matchesWithout(draw, true); !withoutOdds.empty()) {
+        return "Förväntad utdelning: " + missingForMatches("odds", withoutOdds);
+    }
+    if (const auto withoutShares = matchesWithout(draw, false); !withoutShares.empty()) {
+        return "Förväntad utdelning: " + missingForMatches("folkets streck", withoutShares);
+    }
+    if (!turnover || *turnover <= 0) {
+        return std::string("Förväntad utdelning: ange omsättningen vid spelstopp");
+    }
+    return std::nullopt;
+}
+
+std::string classLine(std::size_t k, const std::string& value)
+{
+    return std::string(kPrizeClassNames[k]) + ": " + value;
+}
+
+} // namespace
+
+std::optional<std::int64_t> parseTurnoverField(std::string_view text)
+{
+    text = trimmed(text);
+    if (text.size() >= 2 && text.substr(text.size() - 2) == "kr") {
+        text = trimmed(text.substr(0, text.size() - 2));
+    }
+    std::int64_t kronor = 0;
+    bool digits = false;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t length = 0;
+        if (text[at] >= '0' && text[at] <= '9') {
+            kronor = kronor * 10 + (text[at] - '0');
+            if (kronor > kMaxTurnoverKronor) {
+                return std::nullopt;
+            }
+            digits = true;
+            ++at;
+        } else if (digits && isBlank(text, at, &length)) {
+            at += length; // a group's blank, as the program writes it or the player does
+        } else {
+            return std::nullopt;
+        }
+    }
+    return digits ? std::optional<std::int64_t>(kronor) : std::nullopt;
+}
+
+std::string turnoverFieldText(std::int64_t kronor)
+{
+    return groupedNumber(kronor);
+}
+
+std::optional<std::int64_t> startingTurnover(const Draw& draw, bool closeHasPassed,
+                                             std::optional<std::int64_t> previousTurnoverOre,
+                                             std::optional<std::int64_t> typedKronor)
+{
+    // A draw that names no state is taken by its close of play alone.
+    if (closeHasPassed || (!draw.drawState.empty() && draw.drawState != "Open")) {
+        if (draw.turnoverOre) {
+            return *draw.turnoverOre / 100;
+        }
+    } else if (previousTurnoverOre && *previousTurnoverOre > draw.turnoverOre.value_or(0)) {
+        return *previousTurnoverOre / 100;
+    }
+    if (typedKronor && *typedKronor > 0) {
+        return typedKronor;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::int64_t> previousTurnoverOre(const RawDrawResult& raw, int previousDraw)
+{
+    if (!checkDrawResult(raw, previousDraw).result || !raw.currentNetSale) {
+        return std::nullopt;
+    }
+    const auto ore = parseKronor(*raw.currentNetSale);
+    if (!ore || *ore <= 0) {
+        return std::nullopt;
+    }
+    return ore;
+}
+
+bool expectedPayoutWanted(const SignCodeRow& codes, const Draw& draw,
+                          std::optional<std::int64_t> turnoverKronor)
+{
+    return !missingInput(draw, turnoverKronor) && validateSignCodes(codes) == Validation::Accepted;
+}
+
+ExpectedPayoutLines expectedPayoutLines(const Draw& draw,
+                                        std::optional<std::int64_t> turnoverKronor,
+                                        const std::optional<PayoutForecast>& figures)
+{
+    ExpectedPayoutLines out;
+    const auto missing = missingInput(draw, turnoverKronor);
+    out.heading = missing ? *missing : std::string(kExpectedHeading);
+    const bool shown = figures && !missing && figures->stakeKronor > 0;
+    for (std::size_t k = 0; k < kPrizeClassCount; ++k) {
+        out.lines[k] = classLine(k, shown ? kronorText(std::llround(figures->perClass[k]))
+                                          : std::string(kAbsent));
+    }
+    if (!shown) {
+        out.lines.back() = "Totalt: " + std::string(kAbsent);
+        return out;
+    }
+    const std::int64_t hundredths = std::llround(figures->total * 100.0 / figures->stakeKronor);
+    const std::string perKrona = groupedNumber(hundredths / 100) + "," +
+                                 std::to_string(hundredths % 100 / 10) +
+                                 std::to_string(hundredths % 10);
+    out.lines.back() = "Totalt: " + kronorText(std::llround(figures->total)) + " av " +
+                       kronorText(std::llround(figures->stakeKronor)) + " insats, " + perKrona +
+                       std::string(kNoBreakSpace) + "kr per krona";
+    return out;
+}
+
+ClassLines prognosisLines(const std::optional<ClassAmounts>& amounts)
+{
+    ClassLines out;
+    out.heading = "Prognos för resultatraden";
+    for (std::size_t k = 0; k < kPrizeClassCount; ++k) {
+        if (!amounts) {
+            out.lines[k] = classLine(k, std::string(kAbsent));
+            continue;
+        }
+        const auto kronor = static_cast<std::int64_t>(std::floor((*amounts)[k]));
+        out.lines[k] = classLine(k, kronor > 0 ? kronorText(kronor) : "ingen utdelning");
+    }
+    return out;
+}
+
+ClassLines settledPayoutLines(const DrawResult& result)
+{
+    ClassLines out;
+    out.heading = "Utdelning";
+    for (std::size_t k = 0; k < kPrizeClassCount; ++k) {
+        const std::int64_t kronor = result.classes[k].amountOre / 100;
+        out.lines[k] = classLine(k, kronor > 0 ? kronorText(kronor) : "ingen utdelning");
+    }
+    return out;
+}
+
+} // namespace trivane

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/forecast/ExpectedPayout.h"
+#include "core/model/PrizeClasses.h"
+#include "core/model/SignCode.h"
+#include "core/operator/Draw.h"
+#include "core/operator/DrawResult.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace trivane {
+
+// What the panel writes of the system's worth, in Swedish. Amounts are whole kronor with
+// "kr" after U+00A0, grouped as the rest of the panel groups them.
+
+// The turnover at close of play as the player types it: whole kronor, grouped or not
+// ("20 000 000", "20000000"), "kr" after it allowed; nullopt for text that is no number.
+std::optional<std::int64_t> parseTurnoverField(std::string_view text);
+// "20 000 000", as the field shows a turnover the program filled in.
+std::string turnoverFieldText(std::int64_t kronor);
+
+// The turnover the field starts with when a draw arrives, in whole kronor: a draw closed for
+// play (its close has passed or the operator no longer calls it "Open") gives its own;
+// an open draw the previous draw's final turnover when that is known and larger than its own
+// so far; else what the player typed last; else nothing.
+std::optional<std::int64_t> startingTurnover(const Draw& draw, bool closeHasPassed,
+                                             std::optional<std::int64_t> previousTurnoverOre,
+                                             std::optional<std::int64_t> typedKronor);
+
+// The previous draw's final turnover, in öre, from the operator's answer for its result: only
+// from a settled result of exactly `previousDraw` whose turnover reads and is above 0.
+std::optional<std::int64_t> previousTurnoverOre(const RawDrawResult& raw, int previousDraw);
+
+// A block of the panel: its heading and a line per prize class; the expected payout's block
+// has its total as a fifth line.
+struct ExpectedPayoutLines {
+    std::string heading;
+    std::array<std::string, kPrizeClassCount + 1> lines;
+    bool operator==(const ExpectedPayoutLines&) const = default;
+};
+
+struct ClassLines {
+    std::string heading;
+    std::array<std::string, kPrizeClassCount> lines;
+    bool operator==(const ClassLines&) const = default;
+};
+
+// Whether the expected payout can be worked out: every match with odds and the public's
+// shares, a turnover above 0, and the signs four secure matches and nine U-matches.
+bool expectedPayoutWanted(const SignCodeRow& codes, const Draw& draw,
+                          std::optional<std::int64_t> turnoverKronor);
+
+// "Förväntad utdelning enligt oddsen och folket" with "13 rätt: 1 200 kr" … and "Totalt: 2 739 kr
+// av 4 320 kr insats, 0,63 kr per krona" for `figures`; "–" for the figures while there are
+// none; the heading says what is missing when odds, shares or the turnover are.
+ExpectedPayoutLines expectedPayoutLines(const Draw& draw,
+                                        std::optional<std::int64_t> turnoverKronor,
+                                        const std::optional<PayoutForecast>& figures);
+
+// "Prognos för resultatraden": what a row in each class would get for the result row, rounded
+// down, "ingen utdelning" for a class that pays nothing; "–" while it cannot be worked out.
+ClassLines prognosisLines(const std::optional<ClassAmounts>& amounts);
+// "Utdelning": what the operator paid a row in each class.
+ClassLines settledPayoutLines(const DrawResult& result);
+
+} // namespace trivane

@@ -1,0 +1,289 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Following a draw under way: a loopback operator answers draw 4900 at half time, then settled,
+// then its result; the scores stand in the panel, the result row follows them, the coupons are
+// graded and the payout box comes once. A bad answer changes nothing and the asking goes on;
+// switching off stops it.
+#include "FetchDriver.h"
+#include "LoopbackServer.h"
+#include "WindowTestSupport.h"
+
+#include "app/operator/DrawFollow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+const QByteArray kDrawPath = "/draw/1/stryktipset/draws/4900";
+const QByteArray kResultPath = "/draw/1/stryktipset/draws/4900/result";
+// Saturday 10 May 2025 at half time of the 17:30 matches, 18:17:40 in Sweden, read off the
+// machine's clock in whatever zone it stands: the line shows the operator's clock.
+trivane::LocalDateTime halfTimeOnTheMachine()
+{
+    const QDateTime at =
+        QDateTime(QDate(2025, 5, 10), QTime(18, 17, 40), Qt::OffsetFromUTC, 2 * 3600).toLocalTime();
+    return {at.date().year(), at.date().month(),  at.date().day(),
+            at.time().hour(), at.time().minute(), at.time().second()};
+}
+constexpr int kScoreColumn = 7;
+
+QByteArray halfTime()
+{
+    return testData(QStringLiteral("operator/draw-4900-at-half-time.json"));
+}
+
+QByteArray finalized()
+{
+    return testData(QStringLiteral("operator/draw-4900-finalized.json"));
+}
+
+// An interval of one second, for the test's life.
+struct FollowEnvironment {
+    FollowEnvironment() { qputenv("TRIVANE_FOLLOW_SECONDS", "1"); }
+    ~FollowEnvironment() { qunsetenv("TRIVANE_FOLLOW_SECONDS"); }
+};
+
+QAction* follow(const WindowFixture& f)
+{
+    return f.control<QAction>(QStringLiteral("followDrawAction"));
+}
+
+QString followLine(const WindowFixture& f)
+{
+    const QLabel* line = f.label(QStringLiteral("followLine"));
+    return line->isVisibleTo(f.window()) ? line->text() : QString();
+}
+
+QString bestCoupon(const WindowFixture& f)
+{
+    const QLabel* line = f.label(QStringLiteral("bestCouponLine"));
+    return line->isVisibleTo(f.window()) ? line->text() : QString();
+}
+
+QStringList scoreColumn(const WindowFixture& f)
+{
+    auto* table = f.control<QTableWidget>(QStringLiteral("drawTable"));
+    if (table->columnCount() <= kScoreColumn) {
+        return {};
+    }
+    QStringList column;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        column << table->item(row, kScoreColumn)->text();
+    }
+    return column;
+}
+
+QString resultRow(const WindowFixture& f)
+{
+    QString row;
+    for (int m = 1; m <= 13; ++m) {
+        row += f.resultLabel(m)->text().trimmed();
+    }
+    return row;
+}
+
+QStringList correctCounts(const WindowFixture& f)
+{
+    QStringList counts;
+    for (int c = 1; c <= 24; ++c) {
+        counts << f.correctCountLabel(c)->text();
+    }
+    return counts;
+}
+
+// Every U-sign of draw 4900 right, as are the four secure matches: the 16 single rows have 11
+// right and the 64 rows of coupons 1 to 8 have 10, 16 x 625 + 64 x 136 = 18 704 kr.
+void playTheRightWeek(const WindowFixture& f)
+{
+    f.setSignCodes({"S  2", "S  2", "S X ", "S  2", "U  2", "U  2", "U X ", "U1  ", "U X ", "U1  ",
+                    "U  2", "U1  ", "U X "});
+    f.click(f.klarButton());
+}
+
+const QString kHalfTimeLine =
+    QStringLiteral("Följer omgången: 6 av 13 matcher har börjat, 4 är slut. Senast 18:17.");
+const QStringList kHalfTimeScores{
+    "–", "1–3  Slut", "0–0  Slut", "0–1  Slut", "0–2  Slut", "–", "1–0  Halvtid", "1–0  Halvtid",
+    "–", "–",         "–",         "–",         "–"};
+
+} // namespace
+
+class FollowWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void followsTheDrawUntilItIsSettled();
+    void switchedOffItAsksNoMore();
+    void anOpenDrawHasNoScores();
+    void followableDraws_data();
+    void followableDraws();
+};
+
+void FollowWindowTest::cleanup()
+{
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void FollowWindowTest::followsTheDrawUntilItIsSettled()
+{
+    const FollowEnvironment environment;
+    LoopbackServer server;
+    server.route(kDrawPath, {200, halfTime()});
+    server.route(kResultPath, {404, "{}"});
+    const ApiUrl api(server.baseUrl());
+    WindowFixture f(halfTimeOnTheMachine());
+    MessageCatcher catcher;
+    playTheRightWeek(f);
+    f.setResultSlider(1, 2); // the player's guess before kick-off
+    const QString saved = f.statusText();
+
+    // A draw under way, opened from a file: shown as it stands, and followed at once.
+    QVERIFY(f.window()->openDrawFile(
+        testDataPath(QStringLiteral("operator/draw-4900-at-half-time.json"))));
+    QVERIFY(follow(f)->isChecked());
+    QCOMPARE(scoreColumn(f), kHalfTimeScores);
+    QCOMPARE(resultRow(f), QStringLiteral("22X2211111111"));
+    QTRY_VERIFY(server.answered(kDrawPath) >= 1);
+    QTRY_COMPARE(followLine(f), kHalfTimeLine);
+    QCOMPARE(bestCoupon(f), QStringLiteral("Bästa kupongen: 6 rätt av de 6 som har börjat."));
+    QVERIFY(!correctCounts(f).contains(QString()));
+
+    // A result moved by hand holds while its score stands.
+    f.setResultSlider(7, 1);
+    QCOMPARE(resultRow(f).mid(6, 1), QStringLiteral("X"));
+
+    // An answer that does not hold changes nothing; the asking goes on.
+    const QStringList before{resultRow(f), scoreColumn(f).join('|'), correctCounts(f).join('|'),
+                             f.statusText()};
+    server.route(kDrawPath,
+                 {200, QByteArray(halfTime()).replace("\"away\": \"3\"", "\"away\": \"3,5\"")});
+    QTRY_COMPARE(followLine(f),
+                 QStringLiteral("Följer omgången: senaste svaret kunde inte läsas: match 2 har ett "
+                                "ogiltigt resultat. Nytt försök 18:17."));
+    QCOMPARE((QStringList{resultRow(f), scoreColumn(f).join('|'), correctCounts(f).join('|'),
+                          f.statusText()}),
+             before);
+    server.route(kDrawPath, {200, QByteArray(halfTime()).replace("\"Sirius\"", "\"Malmö\"")});
+    QTRY_COMPARE(followLine(f),
+                 QStringLiteral("Följer omgången: senaste svaret kunde inte läsas: match 8 har "
+                                "andra lag än förut. Nytt försök 18:17."));
+    server.route(
+        kDrawPath,
+        {200, QByteArray(halfTime()).replace("\"drawNumber\": 4900", "\"drawNumber\": 4901")});
+    QTRY_COMPARE(followLine(f),
+                 QStringLiteral("Följer omgången: senaste svaret kunde inte läsas: svaret gäller "
+                                "omgång 4901, inte 4900. Nytt försök 18:17."));
+    QCOMPARE((QStringList{resultRow(f), scoreColumn(f).join('|'), correctCounts(f).join('|'),
+                          f.statusText()}),
+             before);
+    QVERIFY(follow(f)->isChecked());
+
+    // Settled: the final scores, the whole row, and the result not yet there.
+    server.route(kDrawPath, {200, finalized()});
+    // Not settled yet at first: asked again an interval later.
+    QTRY_VERIFY(server.asked(kResultPath) >= 2);
+    QCOMPARE(resultRow(f), QStringLiteral("22X222X1X121X"));
+    // Graded at once, without Rätta; the status bar still names the report.
+    QVERIFY2(f.rowInfoLabel()->text().contains(
+                 QStringLiteral("13 rätt: 0   12 rätt: 0   11 rätt: 16   10 rätt: 64")),
+             qPrintable(f.rowInfoLabel()->text()));
+    QCOMPARE(f.statusText(), saved);
+    QVERIFY(catcher.texts().isEmpty());
+    // Then the result: its payout once, and following ends.
+    server.route(kResultPath, {200, testData(QStringLiteral("operator/result-4900.json"))});
+    QTRY_COMPARE(catcher.texts().size(), 1);
+    QVERIFY2(catcher.texts().constFirst().contains(QStringLiteral("18\u00A0704")),
+             qPrintable(catcher.texts().constFirst()));
+    QCOMPARE(followLine(f), QStringLiteral("Omgången är avgjord."));
+    QVERIFY(!follow(f)->isChecked());
+    QVERIFY(!follow(f)->isEnabled());
+    QCOMPARE(scoreColumn(f).at(9), QStringLiteral("4–0  Slut"));
+    QCOMPARE(bestCoupon(f), QStringLiteral("Bästa kupongen: 11 rätt av de 13 som har börjat."));
+}
+
+void FollowWindowTest::switchedOffItAsksNoMore()
+{
+    const FollowEnvironment environment;
+    LoopbackServer server;
+    server.route(kDrawPath, {200, halfTime()});
+    const ApiUrl api(server.baseUrl());
+    WindowFixture f(halfTimeOnTheMachine());
+    MessageCatcher catcher;
+    QVERIFY(f.window()->openDrawFile(
+        testDataPath(QStringLiteral("operator/draw-4900-at-half-time.json"))));
+    // On, it asks again once a second.
+    QTRY_VERIFY(server.answered(kDrawPath) >= 2);
+    QCOMPARE(followLine(f), kHalfTimeLine);
+    QCOMPARE(bestCoupon(f), QString()); // no coupons
+    // One request held under way, then off: it is abandoned and no other follows.
+    server.route(kDrawPath, {200, halfTime(), true});
+    QTRY_VERIFY(server.asked(kDrawPath) > server.answered(kDrawPath));
+    const int asked = server.asked(kDrawPath);
+    follow(f)->trigger();
+    QVERIFY(!follow(f)->isChecked());
+    QCOMPARE(followLine(f), QString());
+    server.release(kDrawPath);
+    // Four intervals without a request: a timer left running would have asked three times.
+    // This waits for a deadline, not for a condition: what must hold is that nothing comes.
+    const QDeadlineTimer deadline(4000);
+    while (!deadline.hasExpired() && server.asked(kDrawPath) == asked) {
+        QTest::qWait(50);
+    }
+    QCOMPARE(server.asked(kDrawPath), asked);
+    QCOMPARE(followLine(f), QString());
+    QVERIFY(follow(f)->isEnabled());
+    QVERIFY(catcher.texts().isEmpty());
+}
+
+void FollowWindowTest::anOpenDrawHasNoScores()
+{
+    WindowFixture f({2026, 9, 9, 18, 0, 0});
+    MessageCatcher catcher;
+    QVERIFY(f.window()->openDrawFile(testDataPath(QStringLiteral("operator/draw-4970.json"))));
+    QCOMPARE(scoreColumn(f), QStringList());
+    QVERIFY(!follow(f)->isEnabled());
+    QVERIFY(!follow(f)->isChecked());
+    QCOMPARE(followLine(f), QString());
+    QCOMPARE(follow(f)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+}
+
+void FollowWindowTest::followableDraws_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<bool>("followable");
+    // Draw 4900 closed for play at 15:59 in Sweden, 13:59 UTC.
+    const QDateTime beforeClose(QDate(2025, 5, 10), QTime(13, 58, 59), Qt::UTC);
+    const QDateTime atClose(QDate(2025, 5, 10), QTime(13, 59, 0), Qt::UTC);
+    QTest::newRow("closedBeforeItsTime") << "Closed" << beforeClose << true;
+    QTest::newRow("openBeforeTheClose") << "Open" << beforeClose << false;
+    QTest::newRow("openAtTheClose") << "Open" << atClose << true;
+    QTest::newRow("openAtTheCloseInAnotherZone")
+        << "Open" << atClose.toOffsetFromUtc(-5 * 3600) << true;
+    QTest::newRow("settled") << "Finalized" << atClose << false;
+    QTest::newRow("noStateBeforeTheClose") << "" << beforeClose << false;
+    QTest::newRow("noStateAtTheClose") << "" << atClose << true;
+}
+
+void FollowWindowTest::followableDraws()
+{
+    QFETCH(QString, state);
+    QFETCH(QDateTime, now);
+    QFETCH(bool, followable);
+    trivane::Draw draw;
+    draw.drawNumber = 4900;
+    draw.regCloseTime = "2025-05-10T15:59:00+02:00";
+    draw.drawState = state.toStdString();
+    QCOMPARE(DrawFollow::canFollow(draw, now), followable);
+}
+
+QTEST_MAIN(FollowWindowTest)
+#include "FollowWindowTest.moc"

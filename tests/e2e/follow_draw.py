@@ -1,0 +1,130 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Follows draw 4900 on a Saturday in the real program, through the menu, against an operator on
+127.0.0.1 that answers the draw at half time, then settled, then its result. Run inside a D-Bus
+session on a virtual X display (under_xvfb.sh)."""
+import datetime
+import http.server
+import json
+import os
+import sys
+import threading
+
+import pyatspi
+
+from realwindow import RealWindow
+
+program, work = sys.argv[1], sys.argv[2]
+data = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "operator")
+
+
+def read(name):
+    return open(os.path.join(data, name), "rb").read()
+
+
+saturday = datetime.date.today() + datetime.timedelta(days=(5 - datetime.date.today().weekday()) % 7 or 7)
+calendar = json.dumps({"resultDates": [{"drawNumber": 4900, "drawState": "Open",
+                                        "closeDate": saturday.isoformat() + "T15:59:00+01:00"}]})
+# What the operator answers now; the script moves the draw on.
+state = {"draw": read("draw-4900-at-half-time.json"), "result": None}
+asked = {"draw": 0}
+lock = threading.Lock()
+
+
+class Operator(http.server.BaseHTTPRequestHandler):
+    def do_GET(self):
+        with lock:
+            if self.path.startswith("/draw/1/results/datepicker/"):
+                body = calendar.encode()
+            elif self.path == "/draw/1/stryktipset/draws":
+                body = json.dumps({"draws": []}).encode()
+            elif self.path == "/draw/1/stryktipset/draws/4900":
+                asked["draw"] += 1
+                body = state["draw"]
+            elif self.path == "/draw/1/stryktipset/draws/4900/result":
+                body = state["result"]
+            else:
+                body = None
+        self.send_response(200 if body is not None else 404)
+        body = body if body is not None else b"{}"
+        self.send_header("Content-Type", "application/json")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def log_message(self, *args):
+        pass
+
+
+def draw_requests():
+    with lock:
+        return asked["draw"]
+
+
+server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Operator)
+threading.Thread(target=server.serve_forever, daemon=True).start()
+w = RealWindow(program, work, environment={
+    "TRIVANE_API_URL": "http://127.0.0.1:%d" % server.server_address[1],
+    "TRIVANE_FOLLOW_SECONDS": "1"})
+w.wait_for_window()
+
+w.press("Klar")
+# The draw fetched from the menu is under way: following starts by itself.
+w.choose("Omgång", "Hämta matcher…")
+w.wait_for_text_field("Omgång", "4900")
+w.key("ctrl+a")
+w.type("4900")
+w.wait_for_text_field("Omgång", "4900")
+w.press("Hämta")
+
+
+def line_starts(prefix):
+    def probe():
+        seen = w.label_text("Följer omgången")
+        return seen.startswith(prefix), seen
+    return probe
+
+
+w.wait_until("the line does not say how far draw 4900 has come",
+             line_starts("Följer omgången: 6 av 13 matcher har börjat, 4 är slut. Senast "))
+table = w.control(pyatspi.ROLE_TABLE, name="Omgångens matcher").queryTable()
+scores = [table.getAccessibleAt(row, 7).name for row in (0, 1, 6)]
+if scores != ["–", "1–3  Slut", "1–0  Halvtid"]:
+    w.fail("the column Ställning shows %r" % scores)
+results = "".join(w.label_text("Resultat match %d" % m) for m in range(1, 14))
+if results != "12X2211111111":
+    w.fail("the result row at half time is %s" % results)
+
+# Off from the menu: no more asking. On again: asked at once.
+w.choose("Omgång", "Följ omgången")
+
+
+def line_shown():
+    shown = any(n.getRole() == pyatspi.ROLE_LABEL and n.description == "Följer omgången"
+                and n.getState().contains(pyatspi.STATE_SHOWING) for n in w.walk(w.application()))
+    return not shown, shown
+
+
+w.wait_until("the line stayed after following was switched off", line_shown)
+before = draw_requests()
+w.choose("Omgång", "Följ omgången")
+w.wait_until("following switched on again did not ask",
+             lambda: (draw_requests() > before, draw_requests()))
+
+# Settled: the whole row from the scores, then the result and its payout, once.
+with lock:
+    state["draw"] = read("draw-4900-finalized.json")
+w.expect_label("Resultat match 13", "X", "the result row did not follow the settled draw")
+with lock:
+    state["result"] = read("result-4900.json")
+payout = w.close_message()
+if "Omgång 4900" not in payout:
+    w.fail("the payout box says %r" % payout)
+w.expect_label("Följer omgången", "Omgången är avgjord.", "following did not end once settled")
+results = "".join(w.label_text("Resultat match %d" % m) for m in range(1, 14))
+if results != "22X222X1X121X":
+    w.fail("the settled result row is %s" % results)
+
+w.quit()
+print("PASS: draw 4900 followed through the menu: half time, switched off and on, settled, and "
+      "its result with the payout")
