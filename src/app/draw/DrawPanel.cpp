@@ -218,8 +218,14 @@ void DrawPanel::buildChance(QWidget* content)
     LayoutUnits::place(box, kLeft,
                        kTableTop + LayoutUnits::kMatchRowHeight * (kMatchCount + 1) + 120, kWidth,
                        1800);
-    // The chance in the first column; the lines on what the system is worth beside and under it.
-    auto* layout = new QGridLayout(box);
+    // The following lines of a draw under way on top (see buildFollowLines), then a grid: the
+    // chance in the first column, the lines on what the system is worth beside and under it.
+    auto* outer = new QVBoxLayout(box);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto* grid = new QWidget(box);
+    outer->addWidget(grid, 1);
+    auto* layout = new QGridLayout(grid);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setColumnStretch(0, 1);
@@ -344,13 +350,12 @@ void DrawPanel::showScoreColumn(bool shown)
 
 void DrawPanel::buildFollowLines()
 {
-    // Above the chance, in its box: right under the table.
-    auto* layout = qobject_cast<QVBoxLayout*>(m_chanceHeading->parentWidget()->layout());
-    m_followLine = line(m_chanceHeading->parentWidget(), QStringLiteral("followLine"),
-                        QStringLiteral("Följer omgången"));
+    // Above the chance, in its box: right under the table. The chance stands in the box's grid.
+    QWidget* box = m_chanceHeading->parentWidget()->parentWidget();
+    auto* layout = qobject_cast<QVBoxLayout*>(box->layout());
+    m_followLine = line(box, QStringLiteral("followLine"), QStringLiteral("Följer omgången"));
     m_followLine->setWordWrap(true);
-    m_bestCoupon = line(m_chanceHeading->parentWidget(), QStringLiteral("bestCouponLine"),
-                        QStringLiteral("Bästa kupongen"));
+    m_bestCoupon = line(box, QStringLiteral("bestCouponLine"), QStringLiteral("Bästa kupongen"));
     layout->insertWidget(0, m_followLine);
     layout->insertWidget(1, m_bestCoupon);
     m_followLine->hide();
