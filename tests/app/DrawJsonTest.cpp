@@ -237,7 +237,7 @@ void DrawJsonTest::takesTheDrawThatClosesFirst_data()
     QTest::newRow("unreadableCloseLeftOut")
         << twoDraws("\"soon\"", "\"2026-09-12T15:59:00+02:00\"") << kShown;
     QTest::newRow("noneReadableTakesTheFirst")
-        << twoDraws("\"soon\"", "null") << QStringLiteral("svaret anger inget giltigt spelstopp");
+        << twoDraws("\"soon\"", "null") << QStringLiteral("filen anger inget giltigt spelstopp");
 }
 
 void DrawJsonTest::takesTheDrawThatClosesFirst()
@@ -262,11 +262,11 @@ void DrawJsonTest::readsNoDrawFrom_data()
     QTest::newRow("notJson") << QByteArray("{\"draw\": ") << QStringLiteral("not read");
     QTest::newRow("arrayAtTheTop") << QByteArray("[]") << QStringLiteral("not read");
     QTest::newRow("drawNull") << QByteArray("{\"draw\": null}")
-                              << QStringLiteral("svaret har ingen omgång");
+                              << QStringLiteral("filen har ingen omgång");
     QTest::newRow("noDrawsOpen") << QByteArray("{\"draws\": []}")
-                                 << QStringLiteral("svaret har ingen omgång");
+                                 << QStringLiteral("filen har ingen omgång");
     QTest::newRow("neitherKey") << QByteArray("{\"error\": null}")
-                                << QStringLiteral("svaret har ingen omgång");
+                                << QStringLiteral("filen har ingen omgång");
     QByteArray full = draws4970();
     full.append(QByteArray(DrawJson::kMaxBytes - full.size(), ' '));
     QTest::newRow("exactlyOneMiB") << full << kShown;

@@ -7,6 +7,8 @@
 #include "LoopbackServer.h"
 #include "WindowTestSupport.h"
 
+#include "app/operator/FetchResultDialog.h"
+#include "app/operator/FetchSteps.h"
 #include "app/widgets/FileDialog.h"
 #include "core/signentry/SignSlider.h"
 
@@ -14,6 +16,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDockWidget>
 #include <QFile>
 #include <QHeaderView>
@@ -21,12 +24,17 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTest>
+
+#include <tuple>
 
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
@@ -181,6 +189,8 @@ private slots:
     void cleanup();
     void drawFetchedFromTheOperator();
     void typedNumberIsKeptForTheSameWeek();
+    void emptyFieldSaysWhy_data();
+    void emptyFieldSaysWhy();
     void clearedNumberIsNotOfferedAgain();
     void drawRead_data();
     void drawRead();
@@ -193,11 +203,14 @@ private slots:
     void chanceFollowsTheSliders();
     void matchCells_data();
     void matchCells();
+    void longNamesShowBothTeams_data();
+    void longNamesShowBothTeams();
     void refusedAnswersChangeNothing_data();
     void refusedAnswersChangeNothing();
     void refusedFilesChangeNothing_data();
     void refusedFilesChangeNothing();
     void panelFollowsTheViewMenuAndTheWeek();
+    void reportJustWrittenKeepsTheDraw();
     void resultOfTheHeldDrawIsAskedAtOnce();
     void keyboardReachesTheTableAfterTheForm_data();
     void keyboardReachesTheTableAfterTheForm();
@@ -242,6 +255,93 @@ void DrawWindowTest::typedNumberIsKeptForTheSameWeek()
     QCOMPARE(catcher.texts(),
              QStringList({QStringLiteral("Matcherna kunde inte hämtas: omgång 4971 finns inte"),
                           QStringLiteral("Matcherna kunde inte hämtas: omgång 4971 finns inte")}));
+}
+
+void DrawWindowTest::emptyFieldSaysWhy_data()
+{
+    // The look-up's three answers, held until the dialog has been seen looking.
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("calendarStatus");
+    QTest::addColumn<int>("listStatus");
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QStringList>("then"); // the field, its placeholder, "Hämta", beneath
+    const QByteArray open = testData(QStringLiteral("operator/draws-open-4970.json"));
+    const QString write = QStringLiteral("Skriv omgångens nummer");
+    QTest::newRow("found") << "fetchDrawAction" << 404 << 200 << open
+                           << QStringList{"4970", write, "on", ""};
+    QTest::newRow("foundForTheResult")
+        << "fetchResultAction" << 404 << 200 << open << QStringList{"4970", write, "on", ""};
+    QTest::newRow("noDrawThatWeek")
+        << "fetchDrawAction" << 404 << 200 << QByteArray(R"({"draws": []})")
+        << QStringList{"", write, "off",
+                       "Veckans omgång kunde inte letas upp: Svenska Spel anger ingen omgång för "
+                       "veckan"};
+    // A request that failed tells more than the others' having no draw.
+    QTest::newRow("listFailed")
+        << "fetchDrawAction" << 404 << 500 << QByteArray("{}")
+        << QStringList{"", write, "off",
+                       "Veckans omgång kunde inte letas upp: servern svarade med HTTP-status 500"};
+    QTest::newRow("everythingFailedForTheResult")
+        << "fetchResultAction" << 503 << 503 << QByteArray("{}")
+        << QStringList{"", write, "off",
+                       "Veckans omgång kunde inte letas upp: servern svarade med HTTP-status 503"};
+}
+
+void DrawWindowTest::emptyFieldSaysWhy()
+{
+    QFETCH(QString, item);
+    QFETCH(int, calendarStatus);
+    QFETCH(int, listStatus);
+    QFETCH(QByteArray, list);
+    QFETCH(QStringList, then);
+    const QList<QByteArray> calendar = {
+        "/draw/1/results/datepicker/?product=stryktipset&year=2026&month=9",
+        "/draw/1/results/datepicker/?product=stryktipset&year=2026&month=10"};
+    const QByteArray drawList = "/draw/1/stryktipset/draws";
+    LoopbackServer server;
+    for (const QByteArray& month : calendar) {
+        server.route(month, {calendarStatus, "{}", true});
+    }
+    server.route(drawList, {listStatus, list, true});
+    const ApiUrl api(server.baseUrl());
+    WindowFixture f(kWednesday);
+    MessageCatcher catcher;
+    f.click(f.klarButton());
+
+    QStringList looking;
+    QStringList done;
+    bool settled = false;
+    const auto seen = [](FetchResultDialog& dialog) {
+        auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("drawNumber"));
+        auto* beneath = dialog.findChild<QLabel*>(QStringLiteral("lookUpReason"));
+        const bool fetch =
+            dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled();
+        return QStringList{field->text(), field->placeholderText(), fetch ? "on" : "off",
+                           beneath->isVisible() ? beneath->text() : QString()};
+    };
+    FetchSteps::setTestHooks(
+        [&](FetchResultDialog& dialog) {
+            looking = seen(dialog);
+            for (const QByteArray& month : calendar) {
+                server.release(month);
+            }
+            server.release(drawList);
+            auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("drawNumber"));
+            settled = QTest::qWaitFor(
+                [&] {
+                    return field->placeholderText() != QStringLiteral("Letar upp veckans omgång…");
+                },
+                15000);
+            done = seen(dialog);
+            dialog.reject();
+        },
+        {});
+    action(f, item.toLatin1().constData())->trigger();
+    FetchSteps::setTestHooks({}, {});
+    QCOMPARE(looking, QStringList({"", "Letar upp veckans omgång…", "off", ""}));
+    QVERIFY(settled);
+    QCOMPARE(done, then);
+    QCOMPARE(catcher.texts(), QStringList());
 }
 
 void DrawWindowTest::clearedNumberIsNotOfferedAgain()
@@ -608,11 +708,107 @@ void DrawWindowTest::matchCells()
     WindowFixture f(kWednesday);
     MessageCatcher catcher;
     QVERIFY(f.window()->openDrawFile(writeFile(f, QStringLiteral("draw.json"), json)));
-    QCOMPARE(rowTexts(f, match), cells);
+    QStringList seen = rowTexts(f, match);
     QTableWidgetItem* names = table(f)->item(match - 1, 0);
+    // The names as a screen reader reads them: whole, however the column cuts them.
+    seen[0] = names->data(Qt::AccessibleTextRole).toString();
+    QCOMPARE(seen, cells);
+    if (!toolTip.contains(cells[0])) {
+        QCOMPARE(names->text(), cells[0]);
+    }
     QCOMPARE(names->toolTip(), toolTip);
     // A name from the network is drawn as text, never as markup.
     QVERIFY(!Qt::mightBeRichText(names->toolTip()) || names->toolTip().startsWith("<qt>"));
+}
+
+void DrawWindowTest::longNamesShowBothTeams_data()
+{
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<QString>("home");
+    QTest::addColumn<QString>("away");
+    QTest::addColumn<QString>("comment");
+    QTest::addColumn<bool>("homeCut");
+    QTest::addColumn<bool>("awayCut");
+    const QString borussia = QStringLiteral("Borussia Mönchengladbach II");
+    const QString wolves = QStringLiteral("Wolverhampton Wanderers U23");
+    QTest::newRow("bothLongAt100") << 100 << borussia << wolves << QString() << true << true;
+    QTest::newRow("bothLongAt150") << 150 << borussia << wolves << QString() << true << true;
+    QTest::newRow("bothLongAt200") << 200 << borussia << wolves << QString() << true << true;
+    QTest::newRow("shortAwayKeptWhole")
+        << 100 << QStringLiteral("Borussia Mönchengladbach II Amateure")
+        << QStringLiteral("Ipswich") << QString() << true << false;
+    QTest::newRow("shortHomeKeptWhole")
+        << 175 << QStringLiteral("Leeds") << QStringLiteral("Wolverhampton Wanderers U23 Reserves")
+        << QString() << false << true;
+    QTest::newRow("commentKeepsItsMark")
+        << 125 << borussia << wolves << QStringLiteral("Matchen lottad till en 1:a") << true
+        << true;
+    QTest::newRow("fitWholeAt200") << 200 << QStringLiteral("Crystal Palace")
+                                   << QStringLiteral("Ipswich") << QString() << false << false;
+}
+
+void DrawWindowTest::longNamesShowBothTeams()
+{
+    QFETCH(int, zoom);
+    QFETCH(QString, home);
+    QFETCH(QString, away);
+    QFETCH(QString, comment);
+    QFETCH(bool, homeCut);
+    QFETCH(bool, awayCut);
+    WindowFixture f(kWednesday);
+    MessageCatcher catcher;
+    QByteArray json = renamed(2, home, away);
+    if (!comment.isEmpty()) {
+        QJsonObject top = QJsonDocument::fromJson(json).object();
+        QJsonObject draw = top.value(QStringLiteral("draw")).toObject();
+        QJsonArray events = draw.value(QStringLiteral("drawEvents")).toArray();
+        QJsonObject second = events.at(1).toObject();
+        second.insert(QStringLiteral("eventComment"), comment);
+        events.replace(1, second);
+        draw.insert(QStringLiteral("drawEvents"), events);
+        top.insert(QStringLiteral("draw"), draw);
+        json = QJsonDocument(top).toJson();
+    }
+    // Opened at 100 %, then zoomed: the names are cut again for the wider column.
+    QVERIFY(f.window()->openDrawFile(writeFile(f, QStringLiteral("draw.json"), json)));
+    f.zoomTo(zoom);
+    const QTableWidgetItem* names = table(f)->item(1, 0);
+    const QString whole = home + QStringLiteral(" – ") + away;
+    const QString mark = comment.isEmpty() ? QString() : QStringLiteral(" *");
+    QString shown = names->text();
+    QVERIFY2(shown.endsWith(mark), qPrintable(shown));
+    shown.chop(mark.size());
+    const QStringList teams = shown.split(QStringLiteral(" – "));
+    QCOMPARE(teams.size(), 2);
+    // A team cut short keeps a good part of its name, so that both can be told apart.
+    for (const auto& [team, name, cut] :
+         {std::tuple(teams[0], home, homeCut), std::tuple(teams[1], away, awayCut)}) {
+        if (cut) {
+            QVERIFY2(team.endsWith(QStringLiteral("…")), qPrintable(team));
+            QVERIFY2(team.size() >= 8 && name.startsWith(team.chopped(1)), qPrintable(team));
+        } else {
+            QCOMPARE(team, name);
+        }
+    }
+    // What shows fits the column, so the view cuts nothing more; cut, it fills the column but
+    // for a letter or two, a short name giving its room to the long one.
+    const int margin = 2 * (table(f)->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    const QFontMetrics metrics = table(f)->fontMetrics();
+    const int room = table(f)->columnWidth(0) - margin;
+    QVERIFY(metrics.horizontalAdvance(names->text()) <= room);
+    if (homeCut || awayCut) {
+        QVERIFY(room - metrics.horizontalAdvance(names->text()) <
+                metrics.horizontalAdvance(QStringLiteral("MMM")));
+    }
+    QStringList tip;
+    if (homeCut || awayCut) {
+        tip << whole + mark;
+    }
+    if (!comment.isEmpty()) {
+        tip << comment;
+    }
+    QCOMPARE(names->toolTip(), tip.isEmpty() ? QString() : tip.join(QLatin1Char('\n')));
+    QCOMPARE(names->data(Qt::AccessibleTextRole).toString(), whole + mark);
 }
 
 void DrawWindowTest::refusedAnswersChangeNothing_data()
@@ -684,34 +880,36 @@ void DrawWindowTest::refusedAnswersChangeNothing()
 
 void DrawWindowTest::refusedFilesChangeNothing_data()
 {
-    QTest::addColumn<QByteArray>("bytes"); // empty: a FIFO
-    QTest::addColumn<QString>("box");
-    const QString failed = QStringLiteral("Matcherna kunde inte hämtas: ");
-    QTest::newRow("fifo") << QByteArray() << failed + "det är ingen vanlig fil";
-    QTest::newRow("tooLarge") << QByteArray(1024 * 1024 + 1, ' ')
-                              << failed + "filen är större än 1 MiB";
-    QTest::newRow("notJson") << QByteArray("Omgång 4970") << failed + "svaret är ingen giltig JSON";
-    QTest::newRow("noOpenDraws") << QByteArray(R"({"draws": []})")
-                                 << failed + "svaret har ingen omgång";
+    QTest::addColumn<QByteArray>("bytes"); // "fifo": a FIFO
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("fifo") << QByteArray("fifo") << "det är ingen vanlig fil";
+    QTest::newRow("tooLarge") << QByteArray(1024 * 1024 + 1, ' ') << "filen är större än 1 MiB";
+    QTest::newRow("empty") << QByteArray() << "filen är tom";
+    QTest::newRow("notJson") << QByteArray("Omgång 4970") << "filen är ingen giltig JSON";
+    QTest::newRow("anArray") << QByteArray("[4970]") << "det är inget svar om en omgång";
+    QTest::newRow("aNumber") << QByteArray("4970\n") << "det är inget svar om en omgång";
+    QTest::newRow("noOpenDraws") << QByteArray(R"({"draws": []})") << "filen har ingen omgång";
     QTest::newRow("aResult") << testData(QStringLiteral("operator/result-4973.json"))
-                             << failed + "svaret har ingen omgång";
+                             << "filen har ingen omgång";
     QTest::newRow("badCloseOfPlay")
         << QByteArray(draw4970())
                .replace("\"regCloseTime\": \"2026-09-12T15:59:00+02:00\"",
                         "\"regCloseTime\": \"lördag\"")
-        << failed + "svaret anger inget giltigt spelstopp";
+        << "filen anger inget giltigt spelstopp";
 }
 
 void DrawWindowTest::refusedFilesChangeNothing()
 {
     QFETCH(QByteArray, bytes);
-    QFETCH(QString, box);
+    QFETCH(QString, reason);
     WindowFixture f(kWednesday);
     MessageCatcher catcher;
     f.click(f.klarButton());
     const QStringList before = screen(f);
+    const QString status = f.statusText();
+    QVERIFY(status.startsWith(QStringLiteral("Sparat: ")));
     QString path = f.dir().filePath(QStringLiteral("fifo.json"));
-    if (bytes.isEmpty()) {
+    if (bytes == "fifo") {
 #ifdef Q_OS_WIN
         // Windows has no FIFO; a folder is no regular file either.
         QVERIFY(f.dir().mkdir(QStringLiteral("fifo.json")));
@@ -724,8 +922,10 @@ void DrawWindowTest::refusedFilesChangeNothing()
     // Through the menu, as the player does.
     FileDialog::setNextFileName(path);
     action(f, "openDrawFileAction")->trigger();
-    QCOMPARE(catcher.texts(), QStringList{box});
+    QCOMPARE(catcher.texts(),
+             QStringList{QStringLiteral("Filen %1 kunde inte läsas: %2").arg(path, reason)});
     QCOMPARE(screen(f), before);
+    QCOMPARE(f.statusText(), status);
     QVERIFY(!panel(f)->isVisible());
 }
 
@@ -763,6 +963,28 @@ void DrawWindowTest::panelFollowsTheViewMenuAndTheWeek()
     QVERIFY(f.window()->openDrawFile(testDataPath(QStringLiteral("operator/draw-4970.json"))));
     QVERIFY(panel(f)->isVisible());
     QVERIFY(show->isChecked());
+}
+
+void DrawWindowTest::reportJustWrittenKeepsTheDraw()
+{
+    WindowFixture f(kWednesday);
+    MessageCatcher catcher;
+    QVERIFY(f.window()->openDrawFile(testDataPath(QStringLiteral("operator/draw-4970.json"))));
+    f.click(f.klarButton());
+    const QString report = f.dir().filePath(QStringLiteral("Trivane-260909.txt"));
+    QCOMPARE(f.statusText(), QStringLiteral("Sparat: ") + report);
+    const QStringList chance = chanceLines(f);
+
+    // Through the menu, as the player does: the report made on Wednesday is the draw's week.
+    FileDialog::setNextFileName(report);
+    action(f, "openReportAction")->trigger();
+    QCOMPARE(f.statusText(), QStringLiteral("Öppnad: ") + report);
+    QVERIFY(panel(f)->isVisible());
+    QVERIFY(action(f, "showDrawAction")->isChecked());
+    QCOMPARE(f.label(QStringLiteral("drawHeading"))->text(), QStringLiteral("Omgång 4970"));
+    QCOMPARE(chanceLines(f), chance);
+    QVERIFY(f.couponList(1)->isVisible());
+    QCOMPARE(catcher.texts(), QStringList());
 }
 
 void DrawWindowTest::resultOfTheHeldDrawIsAskedAtOnce()

@@ -114,8 +114,9 @@ void FetchDriver::answerDialog(FetchResultDialog& dialog)
 {
     auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("drawNumber"));
     title = dialog.windowTitle();
+    auto* lookUpReason = dialog.findChild<QLabel*>(QStringLiteral("lookUpReason"));
     for (QLabel* label : dialog.findChildren<QLabel*>()) {
-        if (label->buddy() == nullptr) {
+        if (label->buddy() == nullptr && label != lookUpReason) {
             question = label->text();
         }
     }
@@ -139,10 +140,15 @@ void FetchDriver::answerDialog(FetchResultDialog& dialog)
     }
     // The look-up has had its chance once a number stands there and what the test waits for
     // holds, however slowly a loaded machine (or Wine) serves it; a look-up that never answers
-    // leaves the field empty, and the player gives up.
+    // leaves the field empty, and the player gives up. One that found nothing says so at once.
     const bool ready = waitUntil(
-        dialog, [&] { return !field->text().isEmpty() && (!confirmWhen || confirmWhen()); },
+        dialog,
+        [&] {
+            return (!field->text().isEmpty() && (!confirmWhen || confirmWhen())) ||
+                   (field->text().isEmpty() && lookUpReason->isVisible());
+        },
         "the draw number (and what the test waits for) in the dialog");
+    lookUpFailure = lookUpReason->isVisible() ? lookUpReason->text() : QString();
     prefilled = field->text();
     if (!ready && !field->text().isEmpty()) {
         // What the test waited for never held: the player cancels, and the test sees why.

@@ -25,11 +25,12 @@ public:
     bool cancelProgress = false;         // press "Avbryt" while fetching
     std::function<bool()> cancelWhen;    // press "Avbryt" once this holds
     std::function<void()> whileFetching;
-    QString title;     // the dialog's
-    QString question;  // the dialog's text above the field
-    QString firstSeen; // what the field held when the dialog was first seen
-    QString prefilled; // what the field held when confirmed
-    QString waiting;   // the progress box's text
+    QString title;         // the dialog's
+    QString question;      // the dialog's text above the field
+    QString firstSeen;     // what the field held when the dialog was first seen
+    QString prefilled;     // what the field held when confirmed
+    QString lookUpFailure; // what stood beneath the field then, when the look-up found none
+    QString waiting;       // the progress box's text
     bool sawProgress = false;
 
     FetchDriver();

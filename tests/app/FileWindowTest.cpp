@@ -343,6 +343,12 @@ void FileWindowTest::refusedFileChangesNothing_data()
                                   << "du har inte behörighet att läsa filen";
     QTest::newRow("lfLineEnds") << "lf"
                                 << "det är ingen Windows-1252-text med CR LF";
+    QTest::newRow("cutOff") << "cutOff"
+                            << "filen slutar mitt i en rad";
+    QTest::newRow("savedAsUtf8") << "utf8"
+                                 << "filen är sparad som UTF-8, inte som Windows-1252";
+    QTest::newRow("nul") << "nul"
+                         << "det är ingen textfil";
     QTest::newRow("lineMissing") << "short"
                                  << "den har 70 rader, en rapport har 71";
     QTest::newRow("cellEdited") << "edited"
@@ -359,6 +365,8 @@ void FileWindowTest::refusedFileChangesNothing()
     f.setResultSlider(9, 1);
     f.click(f.rattaButton());
     const QStringList before = screen(f);
+    const QString status = f.statusText();
+    QVERIFY(status.startsWith(QStringLiteral("Sparat: ")));
 
     QByteArray bytes = testData(QStringLiteral("reports/mixed.txt"));
     const QString path = kind == "proc" ? QStringLiteral("/proc/self/smaps")
@@ -405,6 +413,13 @@ void FileWindowTest::refusedFileChangesNothing()
         writeFile(f, QStringLiteral("candidate"), QByteArray("\r\n").repeated(32001));
     } else if (kind == "lf") {
         writeFile(f, QStringLiteral("candidate"), bytes.replace("\r\n", "\n"));
+    } else if (kind == "cutOff") {
+        writeFile(f, QStringLiteral("candidate"), bytes.left(bytes.indexOf("Garantitabell")));
+    } else if (kind == "utf8") {
+        writeFile(f, QStringLiteral("candidate"), QString::fromLatin1(bytes).toUtf8());
+    } else if (kind == "nul") {
+        writeFile(f, QStringLiteral("candidate"),
+                  bytes.replace("Program", QByteArray("Prog\0am", 7)));
     } else if (kind == "short") {
         writeFile(f, QStringLiteral("candidate"), bytes.replace(" \r\n \r\n \r\n", " \r\n \r\n"));
     } else if (kind == "edited") {
@@ -421,7 +436,7 @@ void FileWindowTest::refusedFileChangesNothing()
              QStringLiteral("Filen %1 kunde inte öppnas: %2").arg(path, reason));
     QCOMPARE(catcher.seen().front().title, QStringLiteral("Trivane"));
     QCOMPARE(screen(f), before);
-    QCOMPARE(f.statusText(), QString());
+    QCOMPARE(f.statusText(), status);
     if (regular) {
         QCOMPARE(f.fileBytes(QStringLiteral("candidate")), onDisk);
     }

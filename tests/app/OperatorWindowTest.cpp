@@ -9,6 +9,7 @@
 #include "app/operator/FetchResultDialog.h"
 #include "app/operator/OperatorClient.h"
 #include "app/operator/OperatorJson.h"
+#include "app/widgets/FileDialog.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -172,6 +173,7 @@ private slots:
     void calendarAndDrawList_data();
     void calendarAndDrawList();
     void resultFileNamesItsOwnDraw();
+    void refusedResultFileChangesNothing_data();
     void refusedResultFileChangesNothing();
     void baseAddress_data();
     void baseAddress();
@@ -754,42 +756,62 @@ void OperatorWindowTest::resultFileNamesItsOwnDraw()
     QCOMPARE(f.correctCountLabel(9)->text(), QStringLiteral("11"));
 }
 
+void OperatorWindowTest::refusedResultFileChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // "fifo": a FIFO
+    QTest::addColumn<QString>("box");      // %1: the file's path
+    const QString notRead = QStringLiteral("Filen %1 kunde inte läsas: ");
+    QTest::newRow("fifo") << QByteArray("fifo") << notRead + "det är ingen vanlig fil";
+    QTest::newRow("tooLarge") << QByteArray(1024 * 1024 + 1, ' ')
+                              << notRead + "filen är större än 1 MiB";
+    QTest::newRow("empty") << QByteArray() << notRead + "filen är tom";
+    QTest::newRow("notJson") << QByteArray(R"({"result": )")
+                             << notRead + "filen är ingen giltig JSON";
+    QTest::newRow("anArray") << QByteArray(R"([{"result": null}])")
+                             << notRead + "det är inget svar om en omgång";
+    QTest::newRow("aNumber") << QByteArray(" 4973 ") << notRead + "det är inget svar om en omgång";
+    QTest::newRow("aText") << QByteArray(R"("4973")") << notRead + "det är inget svar om en omgång";
+    // Not settled, and naming no draw of its own.
+    QTest::newRow("unsettled") << QByteArray(R"({"result": null})")
+                               << "Omgången är inte avgjord än";
+    QTest::newRow("classNameEdited")
+        << edited(result4973(), {{"\"name\": \"12 rätt\"", "\"name\": \"12 ratt\""}})
+        << notRead +
+               "filen har inte de fyra vinstgrupperna 13, 12, 11 och 10 rätt, var och en en gång";
+    // Another of the operator's answers, the result calendar, holds no result at all.
+    QTest::newRow("aCalendar") << testData(QStringLiteral("operator/datepicker-2025-05.json"))
+                               << notRead + "det är inget resultat av en omgång";
+}
+
 void OperatorWindowTest::refusedResultFileChangesNothing()
 {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, box);
     WindowFixture f(kWednesday);
     MessageCatcher catcher;
     playTheRightWeek(f);
     const QStringList before = screen(f);
-    const QString fifo = f.dir().filePath(QStringLiteral("fifo.json"));
+    const QString status = f.statusText();
+    QVERIFY(status.startsWith(QStringLiteral("Sparat: ")));
+    const QString path = f.dir().filePath(QStringLiteral("result.json"));
+    if (bytes == "fifo") {
 #ifdef Q_OS_WIN
-    // Windows has no FIFO; a folder is no regular file either.
-    QVERIFY(f.dir().mkdir(QStringLiteral("fifo.json")));
+        // Windows has no FIFO; a folder is no regular file either.
+        QVERIFY(f.dir().mkdir(QStringLiteral("result.json")));
 #else
-    QCOMPARE(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+        QCOMPARE(mkfifo(path.toLocal8Bit().constData(), 0600), 0);
 #endif
-    QFile large(f.dir().filePath(QStringLiteral("large.json")));
-    QVERIFY(large.open(QIODevice::WriteOnly));
-    large.write(QByteArray(1024 * 1024 + 1, ' '));
-    large.close();
-    // Not settled, and naming no draw of its own.
-    QFile unsettled(f.dir().filePath(QStringLiteral("unsettled.json")));
-    QVERIFY(unsettled.open(QIODevice::WriteOnly));
-    unsettled.write(R"({"result": null})");
-    unsettled.close();
-    QVERIFY(!f.window()->openResultFile(fifo));
-    QVERIFY(!f.window()->openResultFile(large.fileName()));
-    QVERIFY(!f.window()->openResultFile(unsettled.fileName()));
-    // Another of the operator's answers, the result calendar, holds no result at all.
-    QVERIFY(!f.window()->openResultFile(
-        testDataPath(QStringLiteral("operator/datepicker-2025-05.json"))));
-    QCOMPARE(
-        catcher.texts(),
-        QStringList({QStringLiteral("Resultatet kunde inte hämtas: det är ingen vanlig fil"),
-                     QStringLiteral("Resultatet kunde inte hämtas: filen är större än 1 MiB"),
-                     QStringLiteral("Omgången är inte avgjord än"),
-                     QStringLiteral("Resultatet kunde inte hämtas: det är inget resultat av en "
-                                    "omgång")}));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+    // Through the menu, as the player does.
+    FileDialog::setNextFileName(path);
+    f.control<QAction>(QStringLiteral("openResultFileAction"))->trigger();
+    QCOMPARE(catcher.texts(), QStringList{box.contains(QLatin1String("%1")) ? box.arg(path) : box});
     QCOMPARE(screen(f), before);
+    QCOMPARE(f.statusText(), status);
 }
 
 void OperatorWindowTest::baseAddress_data()

@@ -74,9 +74,25 @@ void ReasonsTest::reasonsInSwedish_data()
                kReportFileLimit)
         << "åtkomst nekas";
 
+    // A file saved from the operator.
+    QTest::newRow("answer file: empty") << Reasons::emptyFile() << "filen är tom";
+    QTest::newRow("answer file: not JSON")
+        << Reasons::notJsonFile() << "filen är ingen giltig JSON";
+    QTest::newRow("answer file: no object")
+        << Reasons::notAnAnswer() << "det är inget svar om en omgång";
+
     // A file that is not a report.
     QTest::newRow("report: empty")
         << Reasons::reportRefusal(reportRefused(ReportRefusal::Empty, 0, 0)) << "filen är tom";
+    QTest::newRow("report: no text")
+        << Reasons::reportRefusal(reportRefused(ReportRefusal::NotText, 0, 0))
+        << "det är ingen textfil";
+    QTest::newRow("report: saved as UTF-8")
+        << Reasons::reportRefusal(reportRefused(ReportRefusal::SavedAsUtf8, 0, 0))
+        << "filen är sparad som UTF-8, inte som Windows-1252";
+    QTest::newRow("report: cut off")
+        << Reasons::reportRefusal(reportRefused(ReportRefusal::CutOffInLine, 0, 0))
+        << "filen slutar mitt i en rad";
     QTest::newRow("report: not Windows-1252")
         << Reasons::reportRefusal(reportRefused(ReportRefusal::NotWindows1252CrLf, 0, 0))
         << "det är ingen Windows-1252-text med CR LF";
@@ -110,6 +126,24 @@ void ReasonsTest::reasonsInSwedish_data()
         << "svaret har inte de fyra vinstgrupperna 13, 12, 11 och 10 rätt, var och en en gång";
     QTest::newRow("draw: amount") << Reasons::drawRefusal(DrawRefusal::BadAmount, raw, 4973)
                                   << "ett belopp eller ett antal vinnare går inte att läsa";
+    // A file saved from the operator is no answer.
+    QTest::newRow("file: no number")
+        << Reasons::drawRefusal(DrawRefusal::NoDrawNumber, raw, std::nullopt)
+        << "filen anger ingen omgång";
+    QTest::newRow("file: events") << Reasons::drawRefusal(DrawRefusal::BadEvents, raw, std::nullopt)
+                                  << "filen har inte matcherna 1 till 13, var och en en gång";
+    QTest::newRow("file: classes")
+        << Reasons::drawRefusal(DrawRefusal::BadClasses, raw, std::nullopt)
+        << "filen har inte de fyra vinstgrupperna 13, 12, 11 och 10 rätt, var och en en gång";
+    QTest::newRow("file: no draw")
+        << Reasons::drawFault(DrawCheck{std::nullopt, DrawFault::NoDraw, 0, 0}, std::nullopt)
+        << "filen har ingen omgång";
+    QTest::newRow("file: close of play")
+        << Reasons::drawFault(DrawCheck{std::nullopt, DrawFault::BadCloseTime, 0, 0}, std::nullopt)
+        << "filen anger inget giltigt spelstopp";
+    QTest::newRow("file: odds of a match")
+        << Reasons::drawFault(DrawCheck{std::nullopt, DrawFault::BadOdds, 3, 0}, std::nullopt)
+        << "match 3 har ogiltiga odds";
     QTest::newRow("draw: no such draw") << Reasons::noSuchDraw(4970) << "omgång 4970 finns inte";
     QTest::newRow("draw: odds of a match")
         << Reasons::drawFault(DrawCheck{std::nullopt, DrawFault::BadOdds, 3, 0}, 4970)
@@ -117,6 +151,8 @@ void ReasonsTest::reasonsInSwedish_data()
     QTest::newRow("draw: another week's")
         << Reasons::drawFault(DrawCheck{std::nullopt, DrawFault::WrongDraw, 0, 4971}, 4970)
         << "svaret gäller omgång 4971, inte 4970";
+    QTest::newRow("draw: none that week")
+        << Reasons::noDrawOfTheWeek() << "Svenska Spel anger ingen omgång för veckan";
     QTest::newRow("answer: too large") << Reasons::answerTooLarge() << "svaret är större än 1 MiB";
     QTest::newRow("answer: not JSON") << Reasons::notJson() << "svaret är ingen giltig JSON";
     QTest::newRow("address: invalid")
@@ -181,6 +217,9 @@ void ReasonsTest::reasonsInSwedish_data()
     QTest::newRow("box: not opened")
         << Reasons::notOpened(QStringLiteral("/hem/a.txt"), QStringLiteral("skälet"))
         << "Filen /hem/a.txt kunde inte öppnas: skälet";
+    QTest::newRow("box: not read")
+        << Reasons::notRead(QStringLiteral("/hem/omgång.json"), QStringLiteral("skälet"))
+        << "Filen /hem/omgång.json kunde inte läsas: skälet";
     QTest::newRow("box: not saved")
         << Reasons::notSaved(QStringLiteral("Trivane-261222.txt"), QStringLiteral("skälet"))
         << "Filen Trivane-261222.txt kunde inte sparas: skälet";
@@ -197,6 +236,8 @@ void ReasonsTest::reasonsInSwedish_data()
                                       << "Resultatet kunde inte hämtas: skälet";
     QTest::newRow("box: matches not fetched") << Reasons::drawNotFetched(QStringLiteral("skälet"))
                                               << "Matcherna kunde inte hämtas: skälet";
+    QTest::newRow("dialog: look-up failed") << Reasons::lookUpFailed(QStringLiteral("skälet"))
+                                            << "Veckans omgång kunde inte letas upp: skälet";
     QTest::newRow("box: draw not settled")
         << Reasons::notSettled(4973) << "Omgång 4973 är inte avgjord än";
     QTest::newRow("box: unnamed draw not settled")

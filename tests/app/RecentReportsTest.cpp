@@ -13,6 +13,8 @@ private slots:
     void changes();
     void readBack_data();
     void readBack();
+    void menuTexts_data();
+    void menuTexts();
 };
 
 void RecentReportsTest::changes_data()
@@ -65,6 +67,58 @@ void RecentReportsTest::readBack()
     QFETCH(QStringList, stored);
     QFETCH(QStringList, paths);
     QCOMPARE(RecentReports(stored).paths(), paths);
+}
+
+void RecentReportsTest::menuTexts_data()
+{
+    QTest::addColumn<QString>("home");
+    QTest::addColumn<QStringList>("paths");
+    QTest::addColumn<QStringList>("texts");
+    const QString home = QStringLiteral("/home/spelare");
+    QTest::newRow("namesAlone") << home
+                                << QStringList{"/home/spelare/Stryktips/Trivane-261224.txt",
+                                               "/tmp/Trivane-261217.txt"}
+                                << QStringList{"Trivane-261224.txt", "Trivane-261217.txt"};
+    QTest::newRow("sameNameWithinHome")
+        << home
+        << QStringList{"/home/spelare/Stryktips/Trivane-261224.txt",
+                       "/home/spelare/Trivane-261224.txt"}
+        << QStringList{"Trivane-261224.txt – ~/Stryktips", "Trivane-261224.txt – ~"};
+    QTest::newRow("sameNameOutsideHome")
+        << home
+        << QStringList{"/media/usb/Trivane-261224.txt",
+                       "/home/spelare/Stryktips/Trivane-261224.txt"}
+        << QStringList{"Trivane-261224.txt – /media/usb", "Trivane-261224.txt – ~/Stryktips"};
+    QTest::newRow("onlyTheSameNamesGetFolders")
+        << home
+        << QStringList{"/home/spelare/a/Trivane-261224.txt", "/home/spelare/Trivane-261217.txt",
+                       "/home/spelare/b/Trivane-261224.txt"}
+        << QStringList{"Trivane-261224.txt – ~/a", "Trivane-261217.txt",
+                       "Trivane-261224.txt – ~/b"};
+    QTest::newRow("aLongerNameIsNotHome")
+        << home
+        << QStringList{"/home/spelare2/Trivane-261224.txt", "/home/spelare/Trivane-261224.txt"}
+        << QStringList{"Trivane-261224.txt – /home/spelare2", "Trivane-261224.txt – ~"};
+    QTest::newRow("theRootFolder")
+        << home << QStringList{"/Trivane-261224.txt", "/home/spelare/x/Trivane-261224.txt"}
+        << QStringList{"Trivane-261224.txt – /", "Trivane-261224.txt – ~/x"};
+    QTest::newRow("homeWithATrailingSlash")
+        << QStringLiteral("/home/spelare/")
+        << QStringList{"/home/spelare/Stryktips/Trivane-261224.txt", "/srv/Trivane-261224.txt"}
+        << QStringList{"Trivane-261224.txt – ~/Stryktips", "Trivane-261224.txt – /srv"};
+    QTest::newRow("windowsHome") << QStringLiteral("C:/Users/spelare")
+                                 << QStringList{"C:/Users/spelare/Stryktips/Trivane-261224.txt",
+                                                "D:/Tips/Trivane-261224.txt"}
+                                 << QStringList{"Trivane-261224.txt – ~/Stryktips",
+                                                "Trivane-261224.txt – D:/Tips"};
+}
+
+void RecentReportsTest::menuTexts()
+{
+    QFETCH(QString, home);
+    QFETCH(QStringList, paths);
+    QFETCH(QStringList, texts);
+    QCOMPARE(RecentReports(paths).menuTexts(home), texts);
 }
 
 QTEST_GUILESS_MAIN(RecentReportsTest)

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTest>
 
@@ -93,6 +94,7 @@ private slots:
     void recentReports_data();
     void recentReports();
     void recentReportOpensAgain();
+    void sameNamesShowTheirFolders();
     void goneReportIsDroppedWithABox();
     void emptyingTheList();
     void settingsSurviveARestart();
@@ -168,6 +170,31 @@ void SettingsWindowTest::recentReportOpensAgain()
     QCOMPARE(f.signCodeLabel(2)->text(), codes);
     QCOMPARE(f.statusText(), QStringLiteral("Öppnad: ") + mixed);
     QCOMPARE(catcher.texts(), QStringList());
+}
+
+void SettingsWindowTest::sameNamesShowTheirFolders()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows finds the home folder without HOME; RecentReportsTest words the texts");
+#else
+    WindowFixture f;
+    MessageCatcher catcher;
+    // The working directory is the home folder here.
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(f.dir().absolutePath()));
+    const auto restoreHome = qScopeGuard([&home] { qputenv("HOME", home); });
+    QVERIFY(f.dir().mkdir(QStringLiteral("Tips & co")));
+    const QString elsewhere = copyOfAReport(f, QStringLiteral("Tips & co/Trivane-160311.txt"));
+    openThroughTheMenu(f, elsewhere);
+    QCOMPARE(recentTexts(f), QStringList{"Trivane-160311.txt"});
+    f.click(f.klarButton());
+    QCOMPARE(recentTexts(f),
+             QStringList({"Trivane-160311.txt – ~", "Trivane-160311.txt – ~/Tips && co"}));
+    QCOMPARE(recentItems(f).front()->toolTip(),
+             f.dir().filePath(QStringLiteral("Trivane-160311.txt")));
+    QCOMPARE(recentItems(f).back()->toolTip(), elsewhere);
+    QCOMPARE(catcher.texts(), QStringList());
+#endif
 }
 
 void SettingsWindowTest::goneReportIsDroppedWithABox()

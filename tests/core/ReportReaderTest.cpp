@@ -96,13 +96,34 @@ std::string replaced(std::string text, const std::string& from, const std::strin
     return text.replace(at, from.size(), to);
 }
 
+// The report as an editor saves it again in UTF-8: each Windows-1252 letter beyond ASCII
+// becomes its two UTF-8 bytes. (Reports hold no byte from 0x80 to 0x9F.)
+std::string savedAsUtf8(const std::string& windows1252)
+{
+    std::string utf8;
+    for (const char c : windows1252) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80) {
+            utf8 += c;
+        } else {
+            utf8 += static_cast<char>(0xC0 | (b >> 6));
+            utf8 += static_cast<char>(0x80 | (b & 0x3F));
+        }
+    }
+    return utf8;
+}
+
 std::vector<RefusalRow> refusals()
 {
     const std::string good = report("startup.txt");
     std::string lfOnly;
+    std::string crOnly;
     for (const char c : good) {
         if (c != '\r') {
             lfOnly += c;
+        }
+        if (c != '\n') {
+            crOnly += c;
         }
     }
     const std::string mixed = report("mixed.txt");
@@ -112,18 +133,42 @@ std::vector<RefusalRow> refusals()
         {"empty", "", ReportRefusal::Empty, 0},
         {"onlyALineEnd", "\r\n", ReportRefusal::WrongLineCount, 0},
         {"lfLineEnds", lfOnly, ReportRefusal::NotWindows1252CrLf, 0},
-        {"noFinalLineEnd", good.substr(0, good.size() - 2), ReportRefusal::NotWindows1252CrLf, 0},
+        {"noFinalLineEnd", good.substr(0, good.size() - 2), ReportRefusal::CutOffInLine, 0},
+        {"cutOffInALine", good.substr(0, good.find("matcherna.valt")), ReportRefusal::CutOffInLine,
+         0},
+        {"cutOffBetweenCrAndLf", good.substr(0, good.size() - 1), ReportRefusal::CutOffInLine, 0},
+        {"oneLineWithoutItsEnd", "Stryktipset", ReportRefusal::CutOffInLine, 0},
+        {"lfLineEndsAndNoFinalOne", lfOnly.substr(0, lfOnly.size() - 1),
+         ReportRefusal::CutOffInLine, 0},
+        // Lines that end in CR alone end in their own way, if not in the right one.
+        {"crLineEnds", crOnly, ReportRefusal::NotWindows1252CrLf, 0},
+        {"crOnlyLineEnds", "Stryktipset\rTrivane\r", ReportRefusal::NotWindows1252CrLf, 0},
         {"loneCarriageReturn", replaced(good, "Trivane\r\n", "Trivane\r \r\n"),
          ReportRefusal::NotWindows1252CrLf, 0},
-        {"nul", replaced(good, "Program", std::string("Prog\0am", 7)),
-         ReportRefusal::NotWindows1252CrLf, 0},
+        {"nul", replaced(good, "Program", std::string("Prog\0am", 7)), ReportRefusal::NotText, 0},
+        {"nulInACutOffUtf8File", savedAsUtf8(good).substr(0, 100) + std::string(1, '\0'),
+         ReportRefusal::NotText, 0},
         {"undefinedByte",
          replaced(good, "Program",
                   "Prog\x81"
                   "am"),
          ReportRefusal::NotWindows1252CrLf, 0},
+        // One word in UTF-8 among Windows-1252 letters: the file as a whole is no UTF-8.
         {"utf8Text", replaced(good, "De s\xE4kra", "De s\xC3\xA4kra"), ReportRefusal::LineDiffers,
          6},
+        {"savedAsUtf8", savedAsUtf8(good), ReportRefusal::SavedAsUtf8, 0},
+        {"savedAsUtf8WithAByteOrderMark", "\xEF\xBB\xBF" + savedAsUtf8(good),
+         ReportRefusal::SavedAsUtf8, 0},
+        {"savedAsUtf8WithLfLineEnds", savedAsUtf8(lfOnly), ReportRefusal::SavedAsUtf8, 0},
+        {"savedAsUtf8AndCutOffInALetter",
+         savedAsUtf8(good).substr(0, savedAsUtf8(good).find("\xA4kra")),
+         ReportRefusal::CutOffInLine, 0},
+        {"undefinedByteAndNoFinalLineEnd",
+         replaced(good, "Program",
+                  "Prog\x81"
+                  "am")
+             .substr(0, 900),
+         ReportRefusal::NotWindows1252CrLf, 0},
         {"lineMissing", replaced(good, " \r\n \r\n \r\n", " \r\n \r\n"),
          ReportRefusal::WrongLineCount, 0},
         {"lineAdded", good + " \r\n", ReportRefusal::WrongLineCount, 0},

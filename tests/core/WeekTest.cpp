@@ -107,7 +107,7 @@ TEST(Week, restoreIsKlarAtTheReportsMomentAndKeepsTheResultRow)
     week.setResultSign(13, Sign::Two);
     klar(week);
     week.grade();
-    week.restore(test::mixedExampleCodes(), {2026, 12, 19, 9, 30, 0});
+    week.restore(test::mixedExampleCodes(), {2026, 12, 19, 9, 30, 0}, 60);
     EXPECT_EQ(week.signCodes(), test::mixedExampleCodes());
     ASSERT_TRUE(week.system());
     EXPECT_EQ(week.system()->coupons[0][1].text(), "1 2");
@@ -132,7 +132,7 @@ class WeekHoldsDraw : public ::testing::TestWithParam<DrawRow> {};
 
 const Action resultOneOnNine = [](Week& w) { w.setResultSign(9, Sign::One); };
 const Action resultXOnNineAgain = [](Week& w) { w.setResultSign(9, Sign::X); };
-const Action reopen = [](Week& w) { w.restore(test::startUpCodes(), kWednesday); };
+const Action reopen = [](Week& w) { w.restore(test::startUpCodes(), kWednesday, 60); };
 
 // The draw's result holds exactly while the result row is the draw's and the system the one
 // it was graded on.
@@ -245,6 +245,73 @@ INSTANTIATE_TEST_SUITE_P(
         HeldDrawRow{"fetchedOnAReopenedReport", {reopen, fetchedDraw}, true, kFullName}),
     [](const auto& p) { return std::string(p.param.name); });
 
+// Draw 4970 as the operator gives it: open for play from Monday 7 September 08:00 to
+// Saturday 12 September 15:59, Swedish summer time.
+Draw draw4970WithItsOpening()
+{
+    Draw draw = draw4970();
+    draw.regOpenTime = "2026-09-07T08:00:00+02:00";
+    return draw;
+}
+
+struct ReopenedRow {
+    const char* name;
+    bool opening; // whether the draw gives its opening time
+    LocalDateTime moment;
+    int offsetMinutes; // of the clock the report was made by
+    bool holdsDraw;
+};
+
+void PrintTo(const ReopenedRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class ReportOfTheDrawsWeek : public ::testing::TestWithParam<ReopenedRow> {};
+
+// A report opened again keeps the draw held when it was made in the draw's week, measured on
+// one clock: the report's own local time against the operator's, each with its offset.
+TEST_P(ReportOfTheDrawsWeek, keepsTheDraw)
+{
+    const ReopenedRow& row = GetParam();
+    Week week;
+    week.setDraw(row.opening ? draw4970WithItsOpening() : draw4970());
+    klar(week);
+    week.restore(test::mixedExampleCodes(), row.moment, row.offsetMinutes);
+    EXPECT_EQ(week.draw().has_value(), row.holdsDraw);
+    EXPECT_EQ(week.signCodes(), test::mixedExampleCodes());
+    EXPECT_TRUE(week.system());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, ReportOfTheDrawsWeek,
+    ::testing::Values(
+        ReopenedRow{"midweek", true, {2026, 9, 9, 18, 0, 0}, 120, true},
+        ReopenedRow{"atTheOpening", true, {2026, 9, 7, 8, 0, 0}, 120, true},
+        ReopenedRow{"aSecondBeforeTheOpening", true, {2026, 9, 7, 7, 59, 59}, 120, false},
+        ReopenedRow{"atTheCloseOfPlay", true, {2026, 9, 12, 15, 59, 0}, 120, true},
+        ReopenedRow{"aSecondAfterTheCloseOfPlay", true, {2026, 9, 12, 15, 59, 1}, 120, false},
+        // 13:59 UTC is 15:59 in Stockholm; 14:30 UTC is past the close of play.
+        ReopenedRow{"atTheCloseOnAUtcClock", true, {2026, 9, 12, 13, 59, 0}, 0, true},
+        ReopenedRow{"afterTheCloseOnAUtcClock", true, {2026, 9, 12, 14, 30, 0}, 0, false},
+        // 07:30 in London (UTC+1) is 08:30 in Stockholm: play has opened.
+        ReopenedRow{"afterTheOpeningOnALondonClock", true, {2026, 9, 7, 7, 30, 0}, 60, true},
+        ReopenedRow{"theWeekBefore", true, {2026, 9, 5, 12, 0, 0}, 120, false},
+        ReopenedRow{"anotherYear", true, {2025, 9, 9, 18, 0, 0}, 120, false},
+        ReopenedRow{"aDrawWithoutItsOpening", false, {2026, 9, 9, 18, 0, 0}, 120, false}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+struct DrawAfterResultRow {
+    const char* name;
+    std::vector<Action> actions;
+    bool holdsResult;
+};
+
+void PrintTo(const DrawAfterResultRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
 const Action turnover20m = [](Week& w) { w.setClosingTurnover(20'000'000); };
 const Action turnoverCleared = [](Week& w) { w.setClosingTurnover(std::nullopt); };
 const Action fetchedDraw4971 = [](Week& w) {
@@ -263,6 +330,33 @@ void PrintTo(const TurnoverRow& row, std::ostream* os)
 {
     *os << row.name;
 }
+
+class DrawAfterAResult : public ::testing::TestWithParam<DrawAfterResultRow> {};
+
+// A draw and a result of one week go together: the draw of another number drops the result,
+// as the result of another draw drops the draw. The graded row stays as it is.
+TEST_P(DrawAfterAResult, keepsOnlyItsOwnResult)
+{
+    const DrawAfterResultRow& row = GetParam();
+    Week week;
+    for (const Action& action : row.actions) {
+        action(week);
+    }
+    EXPECT_EQ(week.drawResult().has_value(), row.holdsResult);
+    EXPECT_EQ(week.payout().has_value(), row.holdsResult);
+    EXPECT_EQ(week.draw()->drawNumber, 4970);
+    ASSERT_TRUE(week.grading());
+    EXPECT_EQ(week.resultRow()[8], Sign::X);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, DrawAfterAResult,
+    ::testing::Values(
+        DrawAfterResultRow{"itsOwnResultStays", {klar, resultOf4970, fetchedDraw}, true},
+        DrawAfterResultRow{"anotherDrawsResultDrops", {klar, resultOf4973, fetchedDraw}, false},
+        DrawAfterResultRow{
+            "theDrawAgainKeepsItsResult", {fetchedDraw, klar, resultOf4970, fetchedDraw}, true}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 class WeekTurnover : public ::testing::TestWithParam<TurnoverRow> {};
 

@@ -45,6 +45,40 @@ TEST(Windows1252, refusesWhatItCannotHold)
     }
 }
 
+struct Utf8Row {
+    const char* name;
+    std::string bytes;
+    bool utf8;
+};
+
+void PrintTo(const Utf8Row& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class Utf8Check : public ::testing::TestWithParam<Utf8Row> {};
+
+TEST_P(Utf8Check, takesUtf8AndNothingElse)
+{
+    EXPECT_EQ(isUtf8(GetParam().bytes), GetParam().utf8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, Utf8Check,
+    ::testing::Values(
+        Utf8Row{"ascii", "De sakra", true}, Utf8Row{"twoBytes", "s\xC3\xA4kra", true},
+        Utf8Row{"threeBytes", "\xE2\x80\x93", true}, Utf8Row{"fourBytes", "\xF0\x9F\x98\x80", true},
+        Utf8Row{"byteOrderMark",
+                "\xEF\xBB\xBF"
+                "De",
+                true},
+        Utf8Row{"windows1252Letter", "s\xE4kra", false}, Utf8Row{"cutInASequence", "s\xC3", false},
+        Utf8Row{"loneContinuation", "\xA4", false}, Utf8Row{"overlongNul", "\xC0\x80", false},
+        Utf8Row{"surrogate", "\xED\xA0\x80", false},
+        Utf8Row{"pastTheLastCodePoint", "\xF4\x90\x80\x80", false},
+        Utf8Row{"fiveByteLead", "\xF8\x88\x80\x80\x80", false}),
+    [](const auto& p) { return std::string(p.param.name); });
+
 TEST(Windows1252, everyLineEndsWithCrLf)
 {
     EXPECT_EQ(encodeWindows1252Lines({"a", " ", "ä"}), "a\r\n \r\n\xE4\r\n");

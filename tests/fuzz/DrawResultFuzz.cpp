@@ -3,6 +3,7 @@
 // the player opens. Whatever is accepted must hold what the checks promise, and its payout must
 // stay in range for the largest week the system makes. The previous draw's turnover and the
 // turnover field read from the same bytes.
+#include "app/operator/JsonValues.h"
 #include "app/operator/OperatorJson.h"
 #include "core/forecast/ForecastTexts.h"
 #include "core/grading/Payout.h"
@@ -17,6 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArray bytes =
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    // A file is first told apart by its shape: whatever reads as an object is one.
+    const JsonValues::Shape shape = JsonValues::shapeOf(bytes);
     OperatorJson::readCalendar(bytes);
     OperatorJson::readDrawList(bytes);
     // The same bytes as typed into the turnover field: a figure that reads is shown again as
@@ -29,6 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     const auto raw = OperatorJson::readDrawResult(bytes);
+    if (raw.has_value() != (shape == JsonValues::Shape::Object)) {
+        std::abort();
+    }
     if (!raw) {
         return 0;
     }

@@ -3,7 +3,8 @@
 # Builds a fuzz target with clang, libFuzzer, AddressSanitizer and UBSan, and runs it for a
 # bounded time (TRIVANE_FUZZ_SECONDS, 20 by default) from real inputs:
 #   run.sh BUILD_DIR report    the report reader and the look at a file where the week writes,
-#                              seeded with tests/data/reports and tests/data/uploads
+#                              seeded with tests/data/reports (refused/: a report saved again as
+#                              UTF-8, one cut off, one with a NUL) and tests/data/uploads
 #   run.sh BUILD_DIR result    the operator's JSON, seeded with tests/data/operator
 #   run.sh BUILD_DIR draw      a week's draw in the operator's JSON, seeded with its answers
 # Skips (77) where clang is missing.
@@ -25,7 +26,8 @@ mkdir -p "$corpus"
 case "$target" in
 report)
     sources=("$source_dir/tests/fuzz/ReportReaderFuzz.cpp")
-    seeds=("$source_dir"/tests/data/reports/*.txt "$source_dir"/tests/data/uploads/*.txt)
+    seeds=("$source_dir"/tests/data/reports/*.txt "$source_dir"/tests/data/reports/refused/*.txt
+        "$source_dir"/tests/data/uploads/*.txt)
     max_len=70000
     ;;
 result)

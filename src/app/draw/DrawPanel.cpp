@@ -8,6 +8,7 @@
 #include "core/operator/DrawTexts.h"
 #include "core/operator/LiveDraw.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -15,6 +16,8 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace trivane;
 
@@ -73,6 +76,35 @@ QLabel* groupHeader(QWidget* parent, const QString& text, int left, int width)
     LayoutUnits::place(label, left, kTableTop - LayoutUnits::kMatchRowHeight, width,
                        LayoutUnits::kMatchRowHeight);
     return label;
+}
+
+// The match's cell text in `room` pixels: whole when it fits; else each team cut short on its
+// own, the shorter name keeping what it needs, so that both teams show.
+QString fittedNames(const QFontMetrics& metrics, const DrawMatch& match, int room)
+{
+    const QString whole = qt(matchCellText(match));
+    if (metrics.horizontalAdvance(whole) <= room) {
+        return whole;
+    }
+    DrawMatch fitted = match;
+    fitted.home.clear();
+    fitted.away.clear();
+    const QString home = qt(match.home);
+    const QString away = qt(match.away);
+    const int names = room - metrics.horizontalAdvance(qt(matchCellText(fitted)));
+    int homeRoom = std::min(names / 2, metrics.horizontalAdvance(home));
+    int awayRoom = std::min(names - homeRoom, metrics.horizontalAdvance(away));
+    homeRoom = std::min(names - awayRoom, metrics.horizontalAdvance(home));
+    // The parts measured apart may come to a pixel more together.
+    for (;;) {
+        fitted.home = metrics.elidedText(home, Qt::ElideRight, std::max(homeRoom, 0)).toStdString();
+        fitted.away = metrics.elidedText(away, Qt::ElideRight, std::max(awayRoom, 0)).toStdString();
+        const QString text = qt(matchCellText(fitted));
+        if (metrics.horizontalAdvance(text) <= room || (homeRoom <= 0 && awayRoom <= 0)) {
+            return text;
+        }
+        --(homeRoom > awayRoom ? homeRoom : awayRoom);
+    }
 }
 
 QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment)
@@ -268,12 +300,15 @@ void DrawPanel::showDraw(const Draw& draw)
 void DrawPanel::showMatch(int row, const DrawMatch& match)
 {
     const QString names = qt(matchCellText(match));
-    auto* name = cell(names, Qt::AlignLeft);
-    // The item view elides a name too long for its column; the tooltip then holds it whole,
-    // and the event comment that the " *" marks.
+    // Names too long for the column are cut short team by team; the tooltip then holds them
+    // whole, and the event comment that the " *" marks. A screen reader reads them whole.
     const int margin = 2 * (m_table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    const QString shown =
+        fittedNames(m_table->fontMetrics(), match, m_table->columnWidth(0) - margin);
+    auto* name = cell(shown, Qt::AlignLeft);
+    name->setData(Qt::AccessibleTextRole, names);
     QStringList tip;
-    if (m_table->fontMetrics().horizontalAdvance(names) > m_table->columnWidth(0) - margin) {
+    if (shown != names) {
         tip << names;
     }
     if (!match.comment.empty()) {

@@ -16,6 +16,11 @@ public:
     const QStringList& paths() const { return m_paths; }
     bool isEmpty() const { return m_paths.isEmpty(); }
 
+    // How the menu names each report, in the same order: by its file name, followed, where
+    // another report of the list has the same name, by " – " and its folder, the home folder
+    // `homeFolder` written "~" ("Trivane-261224.txt – ~/Stryktips").
+    QStringList menuTexts(const QString& homeFolder) const;
+
     // `path` first, wherever it stood before; the oldest goes beyond five.
     void add(const QString& path);
     void remove(const QString& path);

@@ -59,11 +59,32 @@ QString fileRefusal(const SmallFileReader::Result& read, const ByteLimit& limit)
     return {};
 }
 
+QString emptyFile()
+{
+    return QStringLiteral("filen är tom");
+}
+
+QString notJsonFile()
+{
+    return QStringLiteral("filen är ingen giltig JSON");
+}
+
+QString notAnAnswer()
+{
+    return QStringLiteral("det är inget svar om en omgång");
+}
+
 QString reportRefusal(const ReportReading& reading)
 {
     switch (reading.refusal) {
     case ReportRefusal::Empty:
-        return QStringLiteral("filen är tom");
+        return emptyFile();
+    case ReportRefusal::NotText:
+        return QStringLiteral("det är ingen textfil");
+    case ReportRefusal::SavedAsUtf8:
+        return QStringLiteral("filen är sparad som UTF-8, inte som Windows-1252");
+    case ReportRefusal::CutOffInLine:
+        return QStringLiteral("filen slutar mitt i en rad");
     case ReportRefusal::NotWindows1252CrLf:
         return QStringLiteral("det är ingen Windows-1252-text med CR LF");
     case ReportRefusal::WrongLineCount:
@@ -80,24 +101,26 @@ QString reportRefusal(const ReportReading& reading)
 
 QString drawRefusal(DrawRefusal refusal, const RawDrawResult& raw, std::optional<int> asked)
 {
+    // A file names its own draw, and is no answer: what is wrong is said of the file.
+    const QString source = asked ? QStringLiteral("svaret") : QStringLiteral("filen");
     switch (refusal) {
     case DrawRefusal::NoResult:
         return QStringLiteral("det är inget resultat av en omgång");
     case DrawRefusal::Cancelled:
         return QStringLiteral("omgången är inställd");
     case DrawRefusal::NoDrawNumber:
-        return QStringLiteral("svaret anger ingen omgång");
+        return source + QStringLiteral(" anger ingen omgång");
     case DrawRefusal::WrongDraw:
         return QStringLiteral("svaret gäller omgång %1, inte %2")
             .arg(raw.drawNumber.value_or(0))
             .arg(asked.value_or(0));
     case DrawRefusal::BadEvents:
-        return QStringLiteral("svaret har inte matcherna 1 till 13, var och en en gång");
+        return source + QStringLiteral(" har inte matcherna 1 till 13, var och en en gång");
     case DrawRefusal::BadOutcome:
         return QStringLiteral("ett utfall är inte 1, X eller 2");
     case DrawRefusal::BadClasses:
-        return QStringLiteral(
-            "svaret har inte de fyra vinstgrupperna 13, 12, 11 och 10 rätt, var och en en gång");
+        return source + QStringLiteral(" har inte de fyra vinstgrupperna 13, 12, 11 och 10 rätt, "
+                                       "var och en en gång");
     case DrawRefusal::BadAmount:
         return QStringLiteral("ett belopp eller ett antal vinnare går inte att läsa");
     case DrawRefusal::NotSettled:
@@ -162,6 +185,11 @@ QString answerTooLarge()
     return QStringLiteral("svaret är större än %1").arg(limitText(kOperatorAnswerLimit));
 }
 
+QString noDrawOfTheWeek()
+{
+    return QStringLiteral("Svenska Spel anger ingen omgång för veckan");
+}
+
 QString notJson()
 {
     return QStringLiteral("svaret är ingen giltig JSON");
@@ -181,6 +209,11 @@ QString insecureApiUrl()
 QString notOpened(const QString& path, const QString& reason)
 {
     return QStringLiteral("Filen %1 kunde inte öppnas: %2").arg(path, reason);
+}
+
+QString notRead(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Filen %1 kunde inte läsas: %2").arg(path, reason);
 }
 
 QString notSaved(const QString& fileName, const QString& reason)
@@ -213,6 +246,11 @@ QString resultNotFetched(const QString& reason)
 QString drawNotFetched(const QString& reason)
 {
     return QStringLiteral("Matcherna kunde inte hämtas: %1").arg(reason);
+}
+
+QString lookUpFailed(const QString& reason)
+{
+    return QStringLiteral("Veckans omgång kunde inte letas upp: %1").arg(reason);
 }
 
 QString notSettled(int draw)

@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/operator/DrawFetch.h"
 
-#include "app/files/SmallFileReader.h"
 #include "app/messages/Reasons.h"
+#include "app/operator/AnswerFile.h"
 #include "app/operator/DrawJson.h"
 #include "app/operator/FetchSteps.h"
-#include "core/model/Limits.h"
 #include "core/operator/DrawCheck.h"
-
-#include <QFileInfo>
 
 using namespace trivane;
 
@@ -16,7 +13,7 @@ namespace {
 
 DrawAnswer refused(const QString& reason)
 {
-    return DrawAnswer{std::nullopt, Reasons::drawNotFetched(reason)};
+    return DrawAnswer{std::nullopt, Reasons::drawNotFetched(reason), reason};
 }
 
 } // namespace
@@ -75,15 +72,15 @@ DrawAnswer DrawFetch::classify(const QByteArray& json, std::optional<int> askedD
     if (!check.draw) {
         return refused(Reasons::drawFault(check, askedDraw));
     }
-    return DrawAnswer{check.draw, {}};
+    return DrawAnswer{check.draw, {}, {}};
 }
 
 DrawAnswer DrawFetch::readFile(const QString& path)
 {
-    const SmallFileReader::Result read =
-        SmallFileReader::read(QFileInfo(path).absoluteFilePath(), kOperatorAnswerLimit.bytes);
-    if (!read.bytes) {
-        return refused(Reasons::fileRefusal(read, kOperatorAnswerLimit));
+    const AnswerFile::Reading file = AnswerFile::read(path);
+    DrawAnswer answer = file.json ? classify(*file.json, std::nullopt) : refused(file.reason);
+    if (!answer.draw) {
+        answer.message = Reasons::notRead(file.absolutePath, answer.reason);
     }
-    return classify(*read.bytes, std::nullopt);
+    return answer;
 }

@@ -16,6 +16,7 @@ class QWidget;
 struct DrawAnswer {
     std::optional<trivane::Draw> draw;
     QString message; // when refused
+    QString reason;  // why refused, without the box around it
 };
 
 // Fetches a week's draw, its matches, the public's play and the odds, as the player asks for
@@ -36,7 +37,8 @@ public:
     static DrawAnswer classify(const OperatorClient::Answer& answer, int askedDraw);
     // `askedDraw` nullopt: a file, which names its own draw.
     static DrawAnswer classify(const QByteArray& json, std::optional<int> askedDraw);
-    // A draw, or the draws open for play, saved from the operator, read from a file.
+    // A draw, or the draws open for play, saved from the operator, read from a file; a file
+    // refused gets the box for a file ("Filen … kunde inte läsas: …"), not the network's.
     static DrawAnswer readFile(const QString& path);
 
 private:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/operator/DrawLookUp.h"
 
+#include "app/messages/Reasons.h"
 #include "app/operator/OperatorClient.h"
 #include "app/operator/OperatorJson.h"
 #include "core/operator/DrawOfTheWeek.h"
@@ -15,19 +16,28 @@ using namespace trivane;
 namespace DrawLookUp {
 
 void run(OperatorClient& client, const LocalDateTime& moment, QObject* context,
-         const std::function<void(int)>& found)
+         const std::function<void(int)>& found, const std::function<void(const QString&)>& failed)
 {
     struct Answers {
         int waiting = 3;
         std::vector<DrawClose> calendar;
         std::vector<DrawClose> draws;
+        QString failure; // the first request that got no answer, and why
     };
     auto state = std::make_shared<Answers>();
-    const auto decide = [state, moment, found] {
-        if (--state->waiting == 0) {
-            if (const auto draw = drawOfTheWeek(moment, state->calendar, state->draws)) {
-                found(*draw);
-            }
+    const auto decide = [state, moment, found, failed](const OperatorClient::Answer& answer) {
+        if (answer.kind == OperatorClient::Answer::Kind::Failed && state->failure.isEmpty()) {
+            state->failure = answer.reason;
+        }
+        if (--state->waiting != 0) {
+            return;
+        }
+        if (const auto draw = drawOfTheWeek(moment, state->calendar, state->draws)) {
+            found(*draw);
+        } else if (failed) {
+            // A request that failed is the likelier cause than a week without a draw.
+            failed(Reasons::lookUpFailed(state->failure.isEmpty() ? Reasons::noDrawOfTheWeek()
+                                                                  : state->failure));
         }
     };
     const QDate month(moment.year, moment.month, 1);
@@ -39,13 +49,13 @@ void run(OperatorClient& client, const LocalDateTime& moment, QObject* context,
             context, [state, decide](const OperatorClient::Answer& answer) {
                 const auto closes = OperatorJson::readCalendar(answer.body);
                 state->calendar.insert(state->calendar.end(), closes.begin(), closes.end());
-                decide();
+                decide(answer);
             });
     }
     client.get(QStringLiteral("/draw/1/stryktipset/draws"), context,
                [state, decide](const OperatorClient::Answer& answer) {
                    state->draws = OperatorJson::readDrawList(answer.body);
-                   decide();
+                   decide(answer);
                });
 }
 

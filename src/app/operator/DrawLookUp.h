@@ -3,6 +3,8 @@
 
 #include "core/text/LocalDateTime.h"
 
+#include <QString>
+
 #include <functional>
 
 class OperatorClient;
@@ -12,9 +14,10 @@ namespace DrawLookUp {
 
 // Finds the draw of a week made at `moment`: asks the operator's result calendar for the
 // moment's month and the next, and the draw list, and once all three have answered, whatever
-// they said, calls `found` with the draw they name, if any. Nothing is heard once `context`
-// is gone.
+// they said, calls `found` with the draw they name, or `failed` with why there is none (in
+// Swedish, the whole sentence). Nothing is heard once `context` is gone.
 void run(OperatorClient& client, const trivane::LocalDateTime& moment, QObject* context,
-         const std::function<void(int)>& found);
+         const std::function<void(int)>& found,
+         const std::function<void(const QString&)>& failed = {});
 
 } // namespace DrawLookUp

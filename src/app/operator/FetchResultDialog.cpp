@@ -11,6 +11,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+const QString kWriteTheNumber = QStringLiteral("Skriv omgångens nummer");
+} // namespace
+
 FetchResultDialog::FetchResultDialog(QWidget* parent, Asking asking)
     : QDialog(parent)
 {
@@ -25,10 +29,16 @@ FetchResultDialog::FetchResultDialog(QWidget* parent, Asking asking)
     m_number->setValidator(
         new QIntValidator(1, static_cast<int>(trivane::kMaxDrawNumber), m_number));
     m_number->setAccessibleName(QStringLiteral("Omgång"));
+    m_number->setPlaceholderText(kWriteTheNumber);
     connect(m_number, &QLineEdit::textEdited, this, &FetchResultDialog::onNumberEdited);
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("&Omgång:"), m_number);
+    m_lookUpReason = new QLabel(this);
+    m_lookUpReason->setObjectName(QStringLiteral("lookUpReason"));
+    m_lookUpReason->setTextFormat(Qt::PlainText);
+    m_lookUpReason->setWordWrap(true);
+    m_lookUpReason->hide();
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_ok = buttons->button(QDialogButtonBox::Ok);
     m_ok->setText(QStringLiteral("&Hämta"));
@@ -41,11 +51,26 @@ FetchResultDialog::FetchResultDialog(QWidget* parent, Asking asking)
                                         : QStringLiteral("Vilken omgångs matcher ska hämtas?"),
                                  this));
     layout->addLayout(form);
+    layout->addWidget(m_lookUpReason);
     layout->addWidget(buttons);
+}
+
+void FetchResultDialog::lookingUp()
+{
+    m_number->setPlaceholderText(QStringLiteral("Letar upp veckans omgång…"));
+}
+
+void FetchResultDialog::lookUpFailed(const QString& reason)
+{
+    m_number->setPlaceholderText(kWriteTheNumber);
+    m_lookUpReason->setText(reason);
+    m_lookUpReason->show();
 }
 
 void FetchResultDialog::suggestDraw(int drawNumber)
 {
+    // Done looking: should the player clear the field, the number is theirs to write.
+    m_number->setPlaceholderText(kWriteTheNumber);
     if (m_edited) {
         return;
     }

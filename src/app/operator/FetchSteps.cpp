@@ -39,8 +39,10 @@ std::optional<int> askDrawNumber(QWidget* parent, OperatorClient& client,
     if (known) {
         dialog.suggestDraw(*known);
     } else {
-        DrawLookUp::run(client, weekMoment, &dialog,
-                        [&dialog](int draw) { dialog.suggestDraw(draw); });
+        dialog.lookingUp();
+        DrawLookUp::run(
+            client, weekMoment, &dialog, [&dialog](int draw) { dialog.suggestDraw(draw); },
+            [&dialog](const QString& reason) { dialog.lookUpFailed(reason); });
     }
     if (testHooks().onDialog) {
         QTimer::singleShot(0, &dialog, [&dialog] { testHooks().onDialog(dialog); });

@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/operator/ResultFetch.h"
 
-#include "app/files/SmallFileReader.h"
 #include "app/messages/Reasons.h"
+#include "app/operator/AnswerFile.h"
 #include "app/operator/FetchSteps.h"
 #include "app/operator/OperatorJson.h"
-#include "core/model/Limits.h"
-
-#include <QFileInfo>
 
 using namespace trivane;
 
@@ -16,12 +13,13 @@ namespace {
 ResultAnswer refused(const QString& reason)
 {
     return ResultAnswer{ResultAnswer::Kind::Refused, std::nullopt,
-                        Reasons::resultNotFetched(reason)};
+                        Reasons::resultNotFetched(reason), reason};
 }
 
 ResultAnswer notSettled(int draw)
 {
-    return ResultAnswer{ResultAnswer::Kind::NotSettled, std::nullopt, Reasons::notSettled(draw)};
+    return ResultAnswer{
+        ResultAnswer::Kind::NotSettled, std::nullopt, Reasons::notSettled(draw), {}};
 }
 
 } // namespace
@@ -76,8 +74,10 @@ ResultAnswer ResultFetch::classify(const OperatorClient::Answer& answer, int ask
     case OperatorClient::Answer::Kind::NotFound:
         // Not settled only for a draw the operator knows.
         if (drawAnswer && drawAnswer->kind == OperatorClient::Answer::Kind::NotFound) {
-            return ResultAnswer{ResultAnswer::Kind::Refused, std::nullopt,
-                                Reasons::drawDoesNotExist(askedDraw)};
+            return ResultAnswer{ResultAnswer::Kind::Refused,
+                                std::nullopt,
+                                Reasons::drawDoesNotExist(askedDraw),
+                                {}};
         }
         if (drawAnswer && drawAnswer->kind == OperatorClient::Answer::Kind::Failed) {
             return refused(drawAnswer->reason);
@@ -104,15 +104,15 @@ ResultAnswer ResultFetch::classify(const QByteArray& json, std::optional<int> as
     if (!reading.result) {
         return refused(Reasons::drawRefusal(reading.refusal, *raw, askedDraw));
     }
-    return ResultAnswer{ResultAnswer::Kind::Accepted, reading.result, {}};
+    return ResultAnswer{ResultAnswer::Kind::Accepted, reading.result, {}, {}};
 }
 
 ResultAnswer ResultFetch::readFile(const QString& path)
 {
-    const SmallFileReader::Result read =
-        SmallFileReader::read(QFileInfo(path).absoluteFilePath(), kOperatorAnswerLimit.bytes);
-    if (!read.bytes) {
-        return refused(Reasons::fileRefusal(read, kOperatorAnswerLimit));
+    const AnswerFile::Reading file = AnswerFile::read(path);
+    ResultAnswer answer = file.json ? classify(*file.json, std::nullopt) : refused(file.reason);
+    if (answer.kind == ResultAnswer::Kind::Refused) {
+        answer.message = Reasons::notRead(file.absolutePath, answer.reason);
     }
-    return classify(*read.bytes, std::nullopt);
+    return answer;
 }

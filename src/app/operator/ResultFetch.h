@@ -17,6 +17,7 @@ struct ResultAnswer {
     Kind kind = Kind::Refused;
     std::optional<trivane::DrawResult> result; // when accepted
     QString message;                           // the box for a result not settled or refused
+    QString reason;                            // why refused, without the box around it
 };
 
 // Fetches a draw's result as the player asks for it: the draw-number dialog, prefilled with
@@ -39,7 +40,8 @@ public:
                                  const std::optional<OperatorClient::Answer>& drawAnswer);
     // `askedDraw` nullopt: a file, which names its own draw.
     static ResultAnswer classify(const QByteArray& json, std::optional<int> askedDraw);
-    // A result saved from the operator, read from a file.
+    // A result saved from the operator, read from a file; a file refused gets the box for a file
+    // ("Filen … kunde inte läsas: …"), not the network's.
     static ResultAnswer readFile(const QString& path);
 
 private:

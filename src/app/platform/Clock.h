@@ -14,3 +14,6 @@ class SystemClock final : public Clock {
 public:
     trivane::LocalDateTime now() const override;
 };
+
+// How far this machine's local clock is, at the reading `local`, ahead of UTC, in minutes.
+int utcOffsetMinutes(const trivane::LocalDateTime& local);

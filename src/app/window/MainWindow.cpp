@@ -264,12 +264,12 @@ bool MainWindow::openReport(const QString& path)
 {
     const ReportFile::Reading reading = ReportFile::read(path);
     if (!reading.week) {
-        m_fileMessage = QString();
-        render();
+        // A file refused changes nothing, the status bar included.
         MessageBox::show(this, Reasons::notOpened(reading.absolutePath, reading.reason));
         return false;
     }
-    m_week.restore(reading.week->codes, reading.week->moment);
+    m_week.restore(reading.week->codes, reading.week->moment,
+                   utcOffsetMinutes(reading.week->moment));
     m_fileMessage = QStringLiteral("Öppnad: ") + reading.absolutePath;
     m_menus->recentReports()->remember(reading.absolutePath);
     render();

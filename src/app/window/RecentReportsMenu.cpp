@@ -5,6 +5,7 @@
 #include "app/widgets/MessageBox.h"
 #include "app/widgets/PlainText.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 RecentReportsMenu::RecentReportsMenu(QWidget* parent)
@@ -54,10 +55,12 @@ void RecentReportsMenu::keep(const RecentReports& reports)
 void RecentReportsMenu::rebuild()
 {
     clear();
-    for (const QString& path : m_reports.paths()) {
+    const QStringList texts = m_reports.menuTexts(QDir::homePath());
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const QString path = m_reports.paths()[i];
         // An & in a file name is no shortcut letter.
         QAction* item =
-            addAction(QFileInfo(path).fileName().replace(QLatin1Char('&'), QStringLiteral("&&")));
+            addAction(QString(texts[i]).replace(QLatin1Char('&'), QStringLiteral("&&")));
         item->setToolTip(plainToolTip(path));
         connect(item, &QAction::triggered, this, [this, path] { onItemChosen(path); });
     }

@@ -6,9 +6,10 @@
 
 #include <QMenu>
 
-// "Öppna senaste": the recent reports, newest first, each by its file name with the whole path
-// in its tooltip, and "Töm listan" at the end. It keeps the list in the settings; a report
-// that has gone when chosen is dropped from it with a box, any other is handed on to open.
+// "Öppna senaste": the recent reports, newest first, each by its file name (and its folder when
+// another has the same name) with the whole path in its tooltip, and "Töm listan" at the end. It
+// keeps the list in the settings; a report that has gone when chosen is dropped from it with a box,
+// any other is handed on to open.
 class RecentReportsMenu : public QMenu {
     Q_OBJECT
 

@@ -214,18 +214,20 @@ DrawCheck checkDraw(const RawDraw& raw, std::optional<int> askedDraw)
 std::string drawFaultReason(const DrawCheck& check, std::optional<int> askedDraw)
 {
     const std::string match = "match " + std::to_string(check.match);
+    // A file names its own draw, and is no answer: what is wrong is said of the file.
+    const std::string source = askedDraw ? "svaret" : "filen";
     switch (check.fault) {
     case DrawFault::None:
         return {};
     case DrawFault::NoDraw:
-        return "svaret har ingen omgång";
+        return source + " har ingen omgång";
     case DrawFault::NoDrawNumber:
-        return "svaret anger ingen omgång";
+        return source + " anger ingen omgång";
     case DrawFault::WrongDraw:
         return "svaret gäller omgång " + std::to_string(check.answered) + ", inte " +
                std::to_string(askedDraw.value_or(0));
     case DrawFault::BadEvents:
-        return "svaret har inte matcherna 1 till 13, var och en en gång";
+        return source + " har inte matcherna 1 till 13, var och en en gång";
     case DrawFault::NoTeams:
         return match + " saknar lag";
     case DrawFault::BadOdds:
@@ -233,7 +235,7 @@ std::string drawFaultReason(const DrawCheck& check, std::optional<int> askedDraw
     case DrawFault::BadPublic:
         return match + " har ogiltiga streck";
     case DrawFault::BadCloseTime:
-        return "svaret anger inget giltigt spelstopp";
+        return source + " anger inget giltigt spelstopp";
     case DrawFault::BadScore:
         return match + " har ett ogiltigt resultat";
     }

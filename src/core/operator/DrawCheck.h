@@ -81,7 +81,8 @@ struct DrawCheck {
 DrawCheck checkDraw(const RawDraw& raw, std::optional<int> askedDraw);
 
 // Why the draw was refused, in Swedish for the player ("match 3 har ogiltiga odds"); empty for
-// an accepted one.
+// an accepted one. Without `askedDraw` the draw came from a file, and the reason says "filen"
+// where an answer's says "svaret".
 std::string drawFaultReason(const DrawCheck& check, std::optional<int> askedDraw);
 
 // "7,50" as 750 hundredths: one to four digits, a decimal comma and two decimals, above 1,00.

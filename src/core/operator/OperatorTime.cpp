@@ -87,15 +87,31 @@ std::optional<OperatorTime> parseOperatorTime(std::string_view text)
     return time;
 }
 
-int weekdayOf(int year, int month, int day)
+namespace {
+
+// Days since 1970-01-01 by the proleptic Gregorian calendar.
+long long daysSinceEpoch(int year, int month, int day)
 {
-    // Days since 1970-01-01 (a Thursday) by the proleptic Gregorian calendar.
     const int y = month <= 2 ? year - 1 : year;
     const int era = (y >= 0 ? y : y - 399) / 400;
     const int yearOfEra = y - era * 400;
     const int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
     const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    const long long days = static_cast<long long>(era) * 146097 + dayOfEra - 719468;
+    return static_cast<long long>(era) * 146097 + dayOfEra - 719468;
+}
+
+} // namespace
+
+long long utcSeconds(const LocalDateTime& local, int offsetMinutes)
+{
+    return daysSinceEpoch(local.year, local.month, local.day) * 86400 + local.hour * 3600LL +
+           local.minute * 60LL + local.second - offsetMinutes * 60LL;
+}
+
+int weekdayOf(int year, int month, int day)
+{
+    // 1970-01-01 was a Thursday.
+    const long long days = daysSinceEpoch(year, month, day);
     return static_cast<int>(((days % 7) + 7 + 3) % 7);
 }
 

@@ -20,6 +20,10 @@ struct OperatorTime {
 // nullopt for anything else, a date that does not exist included.
 std::optional<OperatorTime> parseOperatorTime(std::string_view text);
 
+// Seconds since 1970-01-01 00:00 UTC of a reading of a clock `offsetMinutes` ahead of UTC, so
+// that moments on two clocks compare.
+long long utcSeconds(const LocalDateTime& local, int offsetMinutes);
+
 // 0 for Monday to 6 for Sunday.
 int weekdayOf(int year, int month, int day);
 

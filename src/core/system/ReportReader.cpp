@@ -21,9 +21,6 @@ constexpr int kFirstMatchLine = 17;
 
 bool hasOnlyCrLfLineEnds(std::string_view bytes)
 {
-    if (bytes.size() < 2 || bytes.substr(bytes.size() - 2) != "\r\n") {
-        return false;
-    }
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const bool cr = bytes[i] == '\r';
         const bool lf = bytes[i] == '\n';
@@ -33,6 +30,48 @@ bool hasOnlyCrLfLineEnds(std::string_view bytes)
         }
     }
     return true;
+}
+
+// The last line has no line end: the file was cut off, or its last line end was lost. A file
+// whose lines all end in CR alone ends in its own kind of line end.
+bool endsInALine(std::string_view bytes)
+{
+    return bytes.back() != '\n' &&
+           !(bytes.back() == '\r' && bytes.find('\n') == std::string_view::npos);
+}
+
+bool hasBytesAbove127(std::string_view bytes)
+{
+    for (const char c : bytes) {
+        if (static_cast<unsigned char>(c) > 127) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Why the bytes are not Windows-1252 text with CR LF line ends, most telling first; nullopt
+// when they are. `decoded`: whether they read as Windows-1252.
+std::optional<ReportRefusal> encodingRefusal(std::string_view bytes, bool decoded)
+{
+    if (bytes.find('\0') != std::string_view::npos) {
+        return ReportRefusal::NotText;
+    }
+    // Every report holds "säkra", whose ä in Windows-1252 is no UTF-8: bytes that are UTF-8
+    // throughout were written again in UTF-8.
+    if (hasBytesAbove127(bytes) && isUtf8(bytes)) {
+        return ReportRefusal::SavedAsUtf8;
+    }
+    if (!decoded) {
+        return ReportRefusal::NotWindows1252CrLf;
+    }
+    if (endsInALine(bytes)) {
+        return ReportRefusal::CutOffInLine;
+    }
+    if (!hasOnlyCrLfLineEnds(bytes)) {
+        return ReportRefusal::NotWindows1252CrLf;
+    }
+    return std::nullopt;
 }
 
 std::vector<std::string> splitCrLf(const std::string& text)
@@ -193,8 +232,8 @@ ReportReading readSystemReport(std::string_view bytes)
         return reading;
     }
     const auto text = decodeWindows1252(bytes);
-    if (!text || !hasOnlyCrLfLineEnds(bytes)) {
-        reading.refusal = ReportRefusal::NotWindows1252CrLf;
+    if (const auto refusal = encodingRefusal(bytes, text.has_value())) {
+        reading.refusal = *refusal;
         return reading;
     }
     const std::vector<std::string> lines = splitCrLf(*text);

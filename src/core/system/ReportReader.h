@@ -14,7 +14,10 @@ inline constexpr int kReportLineCount = 71;
 // Why a file is not a report this program wrote.
 enum class ReportRefusal {
     Empty,              // no bytes at all
-    NotWindows1252CrLf, // a NUL, an undefined byte, or a line end other than CR LF
+    NotText,            // a NUL byte: no text file at all
+    SavedAsUtf8,        // UTF-8 throughout, with letters beyond ASCII: saved again by an editor
+    CutOffInLine,       // the last line has no line end
+    NotWindows1252CrLf, // an undefined byte, or a line end other than CR LF
     WrongLineCount,
     LineDiffers, // `line` is the first that differs from what the system gives
 };

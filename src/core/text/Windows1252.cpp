@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 
 namespace trivane {
@@ -16,7 +17,9 @@ constexpr std::array<char32_t, 32> kHighControls = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
-char32_t decodeUtf8(std::string_view text, std::size_t& pos)
+// The code point at `pos`, which then moves past it; nullopt, with `pos` unmoved, where the
+// bytes there are no UTF-8.
+std::optional<char32_t> nextUtf8(std::string_view text, std::size_t& pos)
 {
     const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
     const std::uint8_t lead = byte(pos);
@@ -34,25 +37,33 @@ char32_t decodeUtf8(std::string_view text, std::size_t& pos)
         extra = 3;
         cp = lead & 0x07U;
     } else {
-        throw std::invalid_argument("text is not UTF-8");
+        return std::nullopt;
     }
     if (pos + static_cast<std::size_t>(extra) >= text.size()) {
-        throw std::invalid_argument("text is not UTF-8");
+        return std::nullopt;
     }
     for (int i = 1; i <= extra; ++i) {
         const std::uint8_t next = byte(pos + static_cast<std::size_t>(i));
         if ((next & 0xC0) != 0x80) {
-            throw std::invalid_argument("text is not UTF-8");
+            return std::nullopt;
         }
         cp = (cp << 6) | (next & 0x3FU);
     }
     static constexpr std::array<char32_t, 4> kSmallest = {0, 0x80, 0x800, 0x10000};
     if (cp < kSmallest[static_cast<std::size_t>(extra)] || cp > 0x10FFFF ||
         (cp >= 0xD800 && cp <= 0xDFFF)) {
-        throw std::invalid_argument("text is not UTF-8");
+        return std::nullopt;
     }
     pos += static_cast<std::size_t>(extra) + 1;
     return cp;
+}
+
+char32_t decodeUtf8(std::string_view text, std::size_t& pos)
+{
+    if (const auto cp = nextUtf8(text, pos)) {
+        return *cp;
+    }
+    throw std::invalid_argument("text is not UTF-8");
 }
 
 char toWindows1252(char32_t cp)
@@ -69,6 +80,17 @@ char toWindows1252(char32_t cp)
 }
 
 } // namespace
+
+bool isUtf8(std::string_view bytes)
+{
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        if (!nextUtf8(bytes, pos)) {
+            return false;
+        }
+    }
+    return true;
+}
 
 std::string encodeWindows1252(std::string_view utf8)
 {

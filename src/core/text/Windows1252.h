@@ -20,4 +20,7 @@ std::string encodeWindows1252(std::string_view utf8);
 // undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D), which no text of ours holds.
 std::optional<std::string> decodeWindows1252(std::string_view bytes);
 
+// Whether the bytes are UTF-8 throughout: no overlong form, no surrogate, nothing past U+10FFFF.
+bool isUtf8(std::string_view bytes);
+
 } // namespace trivane

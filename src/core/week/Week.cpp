@@ -3,6 +3,7 @@
 
 #include "core/operator/DrawTexts.h"
 #include "core/operator/LiveDraw.h"
+#include "core/operator/OperatorTime.h"
 #include "core/signentry/SignSlider.h"
 
 #include <stdexcept>
@@ -17,6 +18,21 @@ std::size_t matchIndex(int match)
         throw std::out_of_range("no match " + std::to_string(match));
     }
     return static_cast<std::size_t>(match - 1);
+}
+
+// Whether a report made at `moment`, on a clock `offsetMinutes` ahead of UTC, lies in the
+// draw's week: from its opening to its close of play, both included. A draw that gives no
+// opening claims no report.
+bool inTheWeekOf(const Draw& draw, const LocalDateTime& moment, int offsetMinutes)
+{
+    const auto open = parseOperatorTime(draw.regOpenTime);
+    const auto close = parseOperatorTime(draw.regCloseTime);
+    if (!open || !close) {
+        return false;
+    }
+    const long long at = utcSeconds(moment, offsetMinutes);
+    return utcSeconds(open->local, open->offsetMinutes) <= at &&
+           at <= utcSeconds(close->local, close->offsetMinutes);
 }
 
 } // namespace
@@ -89,16 +105,18 @@ void Week::dropSystem()
     m_matchNames.reset();
 }
 
-void Week::restore(const SignCodeRow& codes, const LocalDateTime& moment)
+void Week::restore(const SignCodeRow& codes, const LocalDateTime& moment, int offsetMinutes)
 {
     if (validateSignCodes(codes) != Validation::Accepted) {
         throw std::invalid_argument("a report's signs that validation rejects");
     }
     m_signCodes = codes;
     dropSystem();
-    m_draw.reset();
-    m_closingTurnover.reset();
-    m_appliedScores = {};
+    if (m_draw && !inTheWeekOf(*m_draw, moment, offsetMinutes)) {
+        m_draw.reset();
+        m_closingTurnover.reset();
+        m_appliedScores = {};
+    }
     m_system = generateSystem(m_signCodes);
     m_moment = moment;
 }
@@ -125,6 +143,9 @@ void Week::setDraw(const Draw& draw)
         m_appliedScores = {};
     }
     m_draw = draw;
+    if (m_drawResult && m_drawResult->drawNumber != draw.drawNumber) {
+        m_drawResult.reset();
+    }
     bool started = false;
     for (std::size_t m = 0; m < draw.matches.size(); ++m) {
         const auto sign = liveSign(draw.matches[m]);

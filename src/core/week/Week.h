@@ -73,9 +73,11 @@ public:
     // with the moment of its written report; when the write fails it holds no system at all.
     Validation accept(const ReportWriter& write);
 
-    // A report opened again: its signs and their system, as after "Klar" at `moment`. The
-    // result row stays as it is; an earlier grading, draw or result belonged to another week.
-    void restore(const SignCodeRow& codes, const LocalDateTime& moment);
+    // A report opened again: its signs and their system, as after "Klar" at `moment`, on a
+    // clock `offsetMinutes` ahead of UTC. The result row stays as it is; an earlier grading or
+    // result belonged to another system. The draw held stays when the report was made in its
+    // week, from its opening to its close of play: the report "Klar" just wrote is still its.
+    void restore(const SignCodeRow& codes, const LocalDateTime& moment, int offsetMinutes);
 
     // "Rätta": grades the system against the result row; nothing without a system.
     void grade();
@@ -88,6 +90,7 @@ public:
     // scores of a draw under way or over: each started match whose score is new since the
     // last answer for this draw gets its sign as the score stands, so that a result the player
     // set by hand holds until that match's score changes; the system is then graded at once.
+    // A result held of another draw drops: the week is this draw's.
     void setDraw(const Draw& draw);
     // The turnover at close of play for the draw held; nothing without a draw.
     void setClosingTurnover(std::optional<std::int64_t> kronor);
