@@ -6,6 +6,7 @@
 #include "Fixtures.h"
 #include "core/export/Submission.h"
 #include "core/forecast/ExpectedPayout.h"
+#include "core/forecast/ForecastTexts.h"
 #include "core/forecast/SystemChance.h"
 #include "core/grading/Grading.h"
 #include "core/operator/DrawTexts.h"

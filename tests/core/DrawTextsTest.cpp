@@ -2,6 +2,7 @@
 #include "core/operator/DrawTexts.h"
 #include "Draw4970.h"
 #include "Fixtures.h"
+#include "core/forecast/ForecastTexts.h"
 
 #include <gtest/gtest.h>
 

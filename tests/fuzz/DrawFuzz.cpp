@@ -5,6 +5,7 @@
 // prognosis must come out of it in range.
 #include "app/operator/DrawJson.h"
 #include "core/forecast/ExpectedPayout.h"
+#include "core/forecast/ForecastTexts.h"
 #include "core/forecast/Prognosis.h"
 #include "core/forecast/SystemChance.h"
 #include "core/operator/Draw.h"

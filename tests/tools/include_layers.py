@@ -1,24 +1,25 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Keeps the folders of src/app in layers, read from their #include lines.
+"""Keeps the folders of src/app or src/core in layers, read from their #include lines.
 
-Fails when two folders include each other, directly or round a longer circle, and when a folder
-other than the frame's own includes app/window: the frame sits on top and nothing below it may
-reach up. The files at the top of src/app (main and the command line) may include anything.
+Fails when two folders include each other, directly or round a longer circle, and, in src/app,
+when a folder other than the frame's own includes app/window: the frame sits on top and nothing
+below it may reach up. The files at the top of src/app (main and the command line) may include
+anything.
 
-Usage: include_layers.py SRC_APP_DIR
+Usage: include_layers.py SRC_APP_OR_CORE_DIR
 """
 
 import pathlib
 import re
 import sys
 
-INCLUDE = re.compile(r'^\s*#\s*include\s+"app/([A-Za-z0-9_]+)/')
 FRAME = "window"
 
 
 def folder_graph(root):
     """{folder: {included folder: first file that includes it}}, the top files left out."""
+    include = re.compile(r'^\s*#\s*include\s+"' + re.escape(root.name) + r'/([A-Za-z0-9_]+)/')
     graph = {}
     for path in sorted(root.rglob("*")):
         if path.suffix not in (".h", ".cpp") or not path.is_file():
@@ -29,7 +30,7 @@ def folder_graph(root):
         folder = relative.parts[0]
         edges = graph.setdefault(folder, {})
         for line in path.read_text(encoding="utf-8").splitlines():
-            match = INCLUDE.match(line)
+            match = include.match(line)
             if match and match.group(1) != folder:
                 edges.setdefault(match.group(1), str(relative))
     return graph
@@ -66,20 +67,21 @@ def main():
     if len(sys.argv) != 2:
         print(__doc__.strip().splitlines()[-1], file=sys.stderr)
         return 2
-    root = pathlib.Path(sys.argv[1])
+    root = pathlib.Path(sys.argv[1]).resolve()
+    layer = root.name
     graph = folder_graph(root)
     if not graph:
         print(f"no folders with sources under {root}", file=sys.stderr)
         return 2
     failed = False
     for folder, edges in sorted(graph.items()):
-        if folder != FRAME and FRAME in edges:
+        if layer == "app" and folder != FRAME and FRAME in edges:
             print(f"app/{folder} includes app/{FRAME} ({edges[FRAME]}): nothing below the "
                   f"frame may include it")
             failed = True
     circle = find_circle(graph)
     if circle:
-        steps = [f"app/{a} -> app/{b} ({graph[a][b]})" for a, b in zip(circle, circle[1:])]
+        steps = [f"{layer}/{a} -> {layer}/{b} ({graph[a][b]})" for a, b in zip(circle, circle[1:])]
         print("folders include each other in a circle:\n  " + "\n  ".join(steps))
         failed = True
     return 1 if failed else 0

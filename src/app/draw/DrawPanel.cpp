@@ -5,6 +5,7 @@
 #include "app/draw/TurnoverField.h"
 #include "app/widgets/LayoutUnits.h"
 #include "app/widgets/PlainText.h"
+#include "core/forecast/ForecastTexts.h"
 #include "core/operator/DrawTexts.h"
 #include "core/operator/LiveDraw.h"
 

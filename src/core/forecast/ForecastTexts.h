@@ -18,6 +18,18 @@ namespace trivane {
 // What the panel writes of the system's worth, in Swedish. Amounts are whole kronor with
 // "kr" after U+00A0, grouped as the rest of the panel groups them.
 
+// The chance heading and its four lines, 13 right first, for the signs on screen.
+struct ChanceLines {
+    std::string heading;
+    std::array<std::string, 4> lines;
+    bool operator==(const ChanceLines&) const = default;
+};
+
+// "Chans enligt oddsen" and "13 rätt: 1 på 2 433", "minst 12 rätt: …"; "–" for the values
+// without a draw, while the signs are not four secure matches and nine U-matches, or while a
+// match has no odds (the heading then says which).
+ChanceLines chanceLines(const SignCodeRow& codes, const std::optional<Draw>& draw);
+
 // The turnover at close of play as the player types it: whole kronor, grouped or not
 // ("20 000 000", "20000000"), "kr" after it allowed; nullopt for text that is no number.
 std::optional<std::int64_t> parseTurnoverField(std::string_view text);

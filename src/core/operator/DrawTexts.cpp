@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/operator/DrawTexts.h"
 
-#include "core/forecast/SystemChance.h"
 #include "core/operator/OperatorTime.h"
 #include "core/text/SwedishNumber.h"
 
@@ -128,33 +127,6 @@ std::string missingForMatches(std::string_view what, const std::vector<int>& mat
             out += i + 1 == matches.size() ? " och " : ", ";
         }
         out += std::to_string(matches[i]);
-    }
-    return out;
-}
-
-ChanceLines chanceLines(const SignCodeRow& codes, const std::optional<Draw>& draw)
-{
-    static constexpr std::array<std::string_view, 4> classes = {"13 rätt", "minst 12 rätt",
-                                                                "minst 11 rätt", "minst 10 rätt"};
-    ChanceLines out;
-    out.heading = "Chans enligt oddsen";
-    std::optional<SystemChance> chance;
-    if (draw) {
-        std::vector<int> withoutOdds;
-        for (std::size_t m = 0; m < draw->matches.size(); ++m) {
-            if (!draw->matches[m].oddsHundredths) {
-                withoutOdds.push_back(static_cast<int>(m) + 1);
-            }
-        }
-        if (withoutOdds.empty()) {
-            chance = systemChance(codes, *drawProbabilities(*draw));
-        } else {
-            out.heading += ": " + missingForMatches("odds", withoutOdds);
-        }
-    }
-    for (std::size_t k = 0; k < classes.size(); ++k) {
-        out.lines[k] = std::string(classes[k]) + ": " +
-                       (chance ? probabilityText((*chance)[k]) : std::string(kAbsent));
     }
     return out;
 }

@@ -40,16 +40,4 @@ std::optional<std::string> underplayedText(const DrawMatch& match, Sign sign);
 // where, matches 1..13 in order; empty without a match.
 std::string missingForMatches(std::string_view what, const std::vector<int>& matches);
 
-// The chance heading and its four lines, 13 right first, for the signs on screen.
-struct ChanceLines {
-    std::string heading;
-    std::array<std::string, 4> lines;
-    bool operator==(const ChanceLines&) const = default;
-};
-
-// "Chans enligt oddsen" and "13 rätt: 1 på 2 433", "minst 12 rätt: …"; "–" for the values
-// without a draw, while the signs are not four secure matches and nine U-matches, or while a
-// match has no odds (the heading then says which).
-ChanceLines chanceLines(const SignCodeRow& codes, const std::optional<Draw>& draw);
-
 } // namespace trivane
