@@ -44,6 +44,14 @@ FormArea::FormArea(QWidget* panel, QWidget* form, QMainWindow* window)
     connect(qApp, &QApplication::focusChanged, this, &FormArea::onFocusChanged);
 }
 
+FormArea::~FormArea()
+{
+    // The window and the application outlive the area by a moment: focus leaving the widgets
+    // being destroyed below must not reach a half-destroyed area.
+    m_window->removeEventFilter(this);
+    disconnect(qApp, nullptr, this, nullptr);
+}
+
 QSize FormArea::sizeHint() const
 {
     const QSize content = m_content->sizeHint();

@@ -21,6 +21,7 @@ public:
     // `panel` stands to the left of `form`; `window`'s menu bar and status bar take their share
     // of the screen.
     FormArea(QWidget* panel, QWidget* form, QMainWindow* window);
+    ~FormArea() override;
 
     // The content whole, or as much of it as the screen leaves room for, with the scroll bars
     // that then need.
