@@ -8,9 +8,6 @@
 namespace trivane {
 namespace {
 
-#define NBSP "\xC2\xA0"
-#define MINUS "\xE2\x88\x92"
-
 // ---- the marks of the money axis ----
 
 struct TicksCase {
@@ -52,42 +49,6 @@ INSTANTIATE_TEST_SUITE_P(
         TicksCase{"nothingYet", 0, 0, 6, {0, 20, 40, 60, 80, 100}},
         TicksCase{"twoMarksAtLeast", -5'000, 0, 0, {-50, 0}},
         TicksCase{"smallSteps", -300, 400, 8, {-3, -2, -1, 0, 1, 2, 3, 4}}),
-    [](const auto& p) { return std::string(p.param.name); });
-
-TEST(KronorAxisLabels, areWholeKronorWithTheSwedishMinus)
-{
-    const std::vector<KronorTick> ticks = kronorTicks(-219'000, 84'000, 6);
-    ASSERT_EQ(ticks.size(), 5U);
-    EXPECT_EQ(ticks.front().label, MINUS "3" NBSP "000" NBSP "kr");
-    EXPECT_EQ(ticks[3].label, "0" NBSP "kr");
-    EXPECT_EQ(ticks.back().label, "1" NBSP "000" NBSP "kr");
-}
-
-struct KronorCase {
-    const char* name;
-    std::int64_t kronor;
-    const char* text;
-};
-
-void PrintTo(const KronorCase& row, std::ostream* os)
-{
-    *os << row.name;
-}
-
-class SignedKronor : public ::testing::TestWithParam<KronorCase> {};
-
-TEST_P(SignedKronor, groupsByThree)
-{
-    EXPECT_EQ(signedKronorText(GetParam().kronor), GetParam().text);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Texts, SignedKronor,
-    ::testing::Values(KronorCase{"zero", 0, "0" NBSP "kr"},
-                      KronorCase{"smallLoss", -5, MINUS "5" NBSP "kr"},
-                      KronorCase{"seasonLoss", -3180, MINUS "3" NBSP "180" NBSP "kr"},
-                      KronorCase{"hundreds", 840, "840" NBSP "kr"},
-                      KronorCase{"millions", 1'234'567, "1" NBSP "234" NBSP "567" NBSP "kr"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 } // namespace

@@ -1,15 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/chart/KronorTicks.h"
 
-#include "core/text/SwedishNumber.h"
-
 #include <algorithm>
 
 namespace trivane {
 
 namespace {
-
-constexpr std::string_view kMinus = "\xE2\x88\x92"; // U+2212
 
 // Rounded towards minus infinity, and towards plus infinity: an axis must reach past a negative
 // value as well as a positive one.
@@ -27,7 +23,7 @@ std::int64_t ceilDiv(std::int64_t value, std::int64_t by)
 
 } // namespace
 
-std::vector<KronorTick> kronorTicks(std::int64_t lowestOre, std::int64_t highestOre, int maxTicks)
+std::vector<std::int64_t> kronorTicks(std::int64_t lowestOre, std::int64_t highestOre, int maxTicks)
 {
     const std::int64_t low = std::min<std::int64_t>(0, floorDiv(lowestOre, 100));
     std::int64_t high = std::max<std::int64_t>(0, ceilDiv(highestOre, 100));
@@ -47,18 +43,11 @@ std::vector<KronorTick> kronorTicks(std::int64_t lowestOre, std::int64_t highest
             break;
         }
     }
-    std::vector<KronorTick> ticks;
+    std::vector<std::int64_t> ticks;
     for (std::int64_t at = floorDiv(low, step); at <= ceilDiv(high, step); ++at) {
-        ticks.push_back({at * step, signedKronorText(at * step)});
+        ticks.push_back(at * step);
     }
     return ticks;
-}
-
-std::string signedKronorText(std::int64_t kronor)
-{
-    const std::string digits = groupedNumber(kronor < 0 ? -kronor : kronor);
-    return (kronor < 0 ? std::string(kMinus) : std::string()) + digits +
-           std::string(kNoBreakSpace) + "kr";
 }
 
 } // namespace trivane
