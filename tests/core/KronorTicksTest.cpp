@@ -27,12 +27,8 @@ class KronorAxis : public ::testing::TestWithParam<TicksCase> {};
 
 TEST_P(KronorAxis, marksEveryValueOnARoundStep)
 {
-    std::vector<std::int64_t> kronor;
-    for (const KronorTick& tick :
-         kronorTicks(GetParam().lowestOre, GetParam().highestOre, GetParam().maxTicks)) {
-        kronor.push_back(tick.kronor);
-    }
-    EXPECT_EQ(kronor, GetParam().kronor);
+    EXPECT_EQ(kronorTicks(GetParam().lowestOre, GetParam().highestOre, GetParam().maxTicks),
+              GetParam().kronor);
 }
 
 INSTANTIATE_TEST_SUITE_P(
