@@ -149,6 +149,7 @@ std::optional<ResultRow> readResultRow(std::string_view text)
 
 // Past this no week's amounts go (twelve digits of kronor, as the operator's answers are read).
 constexpr std::int64_t kMaxOre = 100'000'000'000'000;
+constexpr double kMaxKronor = 1e12;
 
 bool amount(std::optional<std::int64_t> ore)
 {
@@ -246,7 +247,8 @@ std::optional<SeasonWeek> weekFromRecord(const SeasonRecord& record)
     week.closeOfPlay = record.closeOfPlay;
     if (record.expectedKronor || record.turnoverKronor || record.ownPercent) {
         if (!record.expectedKronor || !std::isfinite(*record.expectedKronor) ||
-            *record.expectedKronor < 0 || !record.turnoverKronor || !record.ownPercent) {
+            *record.expectedKronor < 0 || *record.expectedKronor >= kMaxKronor ||
+            !record.turnoverKronor || !record.ownPercent) {
             return std::nullopt;
         }
         const auto own = readOwnPercent(*record.ownPercent);
