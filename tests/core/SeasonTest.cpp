@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Draw4970.h"
 #include "Fixtures.h"
+#include "core/season/SeasonRecord.h"
 #include "core/season/SeasonSums.h"
 #include "core/season/SeasonTable.h"
 #include "core/season/SeasonWeek.h"
@@ -8,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <map>
 #include <ostream>
 
@@ -467,6 +470,120 @@ INSTANTIATE_TEST_SUITE_P(
                    4971,
                    true,
                    false}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(ImportSummary, countsWeeksAndFilesThatWereNoReports)
+{
+    EXPECT_EQ(importSummaryText(12, 2), "12 veckor inlästa, 2 filer var inga rapporter");
+    EXPECT_EQ(importSummaryText(1, 1), "1 vecka inläst, 1 fil var ingen rapport");
+    EXPECT_EQ(importSummaryText(0, 0), "0 veckor inlästa");
+}
+
+// ---- the store's records ----
+
+SeasonWeek fullWeek()
+{
+    SeasonWeek w = reportedWeek(test::mixedExampleCodes(), {2026, 9, 12, 9, 5, 7},
+                                "/home/spelare/Trivane-260912.txt");
+    w.key = 17;
+    w.drawNumber = 4970;
+    w.closeOfPlay = "2026-09-12T15:59:00+02:00";
+    OwnPercentRow own{};
+    own[2] = OwnPercent{50, 30, 20};
+    own[12] = OwnPercent{0, 0, 100};
+    w.expected = SeasonForecast{390.40, 20'000'000, 10'000'000, own};
+    SeasonSettlement settled;
+    settled.resultRow = {Sign::One, Sign::One, Sign::X,   Sign::Two, Sign::One, Sign::One, Sign::X,
+                         Sign::X,   Sign::Two, Sign::Two, Sign::X,   Sign::X,   Sign::One};
+    settled.winningRows = {1, 6, 20, 49};
+    settled.amountOre = {5'926'600, 73'600, 4'900, 1'600};
+    settled.payoutOre = 6'544'600;
+    settled.bestRight = 13;
+    w.settlement = settled;
+    return w;
+}
+
+TEST(SeasonRecords, holdTheWeekColumnByColumn)
+{
+    const SeasonRecord record = recordOf(fullWeek());
+    EXPECT_EQ(record.moment, "2026-09-12 09:05:07");
+    EXPECT_EQ(record.signCodes, "S1  U X S X2U  2U1  S1X2U X U1  S  2U  2U1  U X U1  ");
+    EXPECT_EQ(record.ownPercent, ";;50 30 20;;;;;;;;;;0 0 100");
+    EXPECT_EQ(record.resultRow, "11X211XX22XX1");
+    EXPECT_EQ(weekFromRecord(record), fullWeek());
+    SeasonWeek bare = fullWeek();
+    bare.expected.reset();
+    bare.settlement.reset();
+    bare.drawNumber.reset();
+    bare.closeOfPlay.reset();
+    EXPECT_EQ(recordOf(bare).resultRow, std::nullopt);
+    EXPECT_EQ(weekFromRecord(recordOf(bare)), bare);
+}
+
+struct RecordCase {
+    const char* name;
+    std::function<void(SeasonRecord&)> change;
+};
+
+void PrintTo(const RecordCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class BrokenRecord : public ::testing::TestWithParam<RecordCase> {};
+
+TEST_P(BrokenRecord, isNoWeek)
+{
+    SeasonRecord record = recordOf(fullWeek());
+    GetParam().change(record);
+    EXPECT_EQ(weekFromRecord(record), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, BrokenRecord,
+    ::testing::Values(
+        RecordCase{"momentWithoutSeconds", [](SeasonRecord& r) { r.moment = "2026-09-12 09:05"; }},
+        RecordCase{"monthThirteen", [](SeasonRecord& r) { r.moment = "2026-13-12 09:05:07"; }},
+        RecordCase{"letterInTheMoment", [](SeasonRecord& r) { r.moment = "2026-09-1x 09:05:07"; }},
+        RecordCase{"signsCutShort", [](SeasonRecord& r) { r.signCodes.resize(48); }},
+        RecordCase{"signNoCode", [](SeasonRecord& r) { r.signCodes[0] = 'Q'; }},
+        // Five secure matches: no system of the program's.
+        RecordCase{"signsNoSystem", [](SeasonRecord& r) { r.signCodes.replace(4, 4, "S X "); }},
+        RecordCase{"rowsNotTheSystems", [](SeasonRecord& r) { r.rows = 80; }},
+        RecordCase{"stakeNotTheSystems", [](SeasonRecord& r) { r.stakeOre = 1; }},
+        RecordCase{"drawNumberZero", [](SeasonRecord& r) { r.drawNumber = 0; }},
+        RecordCase{"expectedWithoutTurnover", [](SeasonRecord& r) { r.turnoverKronor.reset(); }},
+        RecordCase{"expectedNotANumber", [](SeasonRecord& r) { r.expectedKronor = std::nan(""); }},
+        RecordCase{"expectedBelowZero", [](SeasonRecord& r) { r.expectedKronor = -1; }},
+        RecordCase{"jackpotWithoutExpected",
+                   [](SeasonRecord& r) {
+                       r.expectedKronor.reset();
+                       r.turnoverKronor.reset();
+                       r.ownPercent.reset();
+                   }},
+        RecordCase{"ownPercentTwelveMatches",
+                   [](SeasonRecord& r) { r.ownPercent = ";;;;;;;;;;;"; }},
+        RecordCase{"ownPercentFourteenMatches",
+                   [](SeasonRecord& r) { r.ownPercent = ";;;;;;;;;;;;;"; }},
+        RecordCase{"ownPercentNot100",
+                   [](SeasonRecord& r) { r.ownPercent = "50 30 21;;;;;;;;;;;;"; }},
+        RecordCase{"ownPercentTwoFigures",
+                   [](SeasonRecord& r) { r.ownPercent = "50 50;;;;;;;;;;;;"; }},
+        RecordCase{"ownPercentLongFigure",
+                   [](SeasonRecord& r) { r.ownPercent = "0100 0 0;;;;;;;;;;;;"; }},
+        RecordCase{"resultRowLetter", [](SeasonRecord& r) { r.resultRow = "11X211XX22XXA"; }},
+        RecordCase{"resultRowShort", [](SeasonRecord& r) { r.resultRow = "11X211XX22XX"; }},
+        RecordCase{"settlementInPart", [](SeasonRecord& r) { r.payoutOre.reset(); }},
+        RecordCase{"settlementWithoutResult", [](SeasonRecord& r) { r.resultRow.reset(); }},
+        RecordCase{"winnersBeyondTheRows", [](SeasonRecord& r) { r.winningRows[3] = 481; }},
+        RecordCase{"winnersBelowZero", [](SeasonRecord& r) { r.winningRows[0] = -1; }},
+        RecordCase{"amountBelowZero", [](SeasonRecord& r) { r.amountOre[1] = -1; }},
+        RecordCase{"bestRightFourteen", [](SeasonRecord& r) { r.bestRight = 14; }},
+        RecordCase{"onlyAWinnerCount",
+                   [](SeasonRecord& r) {
+                       r = recordOf(reportedWeek(test::startUpCodes(), {2026, 1, 1, 0, 0, 0}, ""));
+                       r.winningRows[2] = 3;
+                   }}),
     [](const auto& p) { return std::string(p.param.name); });
 
 } // namespace

@@ -7,6 +7,8 @@
 #                              UTF-8, one cut off, one with a NUL) and tests/data/uploads
 #   run.sh BUILD_DIR result    the operator's JSON, seeded with tests/data/operator
 #   run.sh BUILD_DIR draw      a week's draw in the operator's JSON, seeded with its answers
+#   run.sh BUILD_DIR season    a kept week's record as the season's database holds it, seeded
+#                              with tests/data/season
 # Skips (77) where clang is missing.
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
@@ -46,6 +48,11 @@ draw)
         "$source_dir/src/app/operator/JsonValues.cpp")
     seeds=("$source_dir"/tests/data/operator/draw*.json)
     max_len=40000
+    ;;
+season)
+    sources=("$source_dir/tests/fuzz/SeasonRecordFuzz.cpp")
+    seeds=("$source_dir"/tests/data/season/*.txt)
+    max_len=2000
     ;;
 *)
     echo "unknown fuzz target $target"

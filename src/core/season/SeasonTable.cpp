@@ -83,4 +83,14 @@ std::string seasonCsv(const std::vector<SeasonWeek>& weeks)
     return bytes;
 }
 
+std::string importSummaryText(int added, int notReports)
+{
+    std::string text = std::to_string(added) + (added == 1 ? " vecka inläst" : " veckor inlästa");
+    if (notReports > 0) {
+        text += ", " + std::to_string(notReports) +
+                (notReports == 1 ? " fil var ingen rapport" : " filer var inga rapporter");
+    }
+    return text;
+}
+
 } // namespace trivane

@@ -27,4 +27,7 @@ std::string isoDate(const LocalDateTime& when);
 // with two decimals after a decimal comma, an unknown value empty.
 std::string seasonCsv(const std::vector<SeasonWeek>& weeks);
 
+// What "Läs in rapporter…" did: "12 veckor inlästa, 2 filer var inga rapporter".
+std::string importSummaryText(int added, int notReports);
+
 } // namespace trivane
