@@ -8,9 +8,9 @@ QWidget* ChartPlugin::createChart(QWidget* parent)
     return new SeasonChartView(parent);
 }
 
-void ChartPlugin::showSeason(QWidget* chart, const SeasonChartData& data)
+void ChartPlugin::showSeason(QWidget* chart, const SeasonChartData& season)
 {
     if (auto* view = qobject_cast<SeasonChartView*>(chart)) {
-        view->showSeason(data);
+        view->showSeason(season);
     }
 }

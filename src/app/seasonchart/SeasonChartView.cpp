@@ -60,40 +60,39 @@ SeasonChartView::SeasonChartView(QWidget* parent)
     applyFont();
 }
 
-void SeasonChartView::showSeason(const SeasonChartData& data)
+void SeasonChartView::showSeason(const SeasonChartData& season)
 {
-    m_net->replace(data.net);
-    m_worth->replace(data.worth);
+    m_net->replace(season.net);
+    m_worth->replace(season.worth);
     // A mark a week while the weeks stand apart; a long season is a line.
     for (QLineSeries* line : {m_net, m_worth}) {
-        line->setPointsVisible(data.net.size() <= kMarkedWeeks);
+        line->setPointsVisible(season.net.size() <= kMarkedWeeks);
     }
     qint64 first = QDateTime::currentMSecsSinceEpoch();
     qint64 last = first;
-    if (!data.net.isEmpty()) {
-        first = static_cast<qint64>(data.net.front().x());
-        last = static_cast<qint64>(data.net.back().x());
+    if (!season.net.isEmpty()) {
+        first = static_cast<qint64>(season.net.front().x());
+        last = static_cast<qint64>(season.net.back().x());
     }
     if (first == last) {
         first -= kHalfWeekMs;
         last += kHalfWeekMs;
     }
-    m_weeks->setRange(QDateTime::fromMSecsSinceEpoch(first),
-                      QDateTime::fromMSecsSinceEpoch(last));
+    m_weeks->setRange(QDateTime::fromMSecsSinceEpoch(first), QDateTime::fromMSecsSinceEpoch(last));
 
     for (const QString& label : m_kronor->categoriesLabels()) {
         m_kronor->remove(label);
     }
-    if (data.kronorMarks.size() >= 2) {
-        const qreal low = data.kronorMarks.front();
-        const qreal step = data.kronorMarks[1] - low;
+    if (season.kronorMarks.size() >= 2) {
+        const qreal low = season.kronorMarks.front();
+        const qreal step = season.kronorMarks[1] - low;
         // A category's label stands at its upper end: the lowest mark gets one of its own just
         // above where the axis starts.
         m_kronor->setStartValue(low - step / 1000);
-        for (qsizetype i = 0; i < data.kronorMarks.size(); ++i) {
-            m_kronor->append(data.markLabels.value(i), data.kronorMarks[i]);
+        for (qsizetype i = 0; i < season.kronorMarks.size(); ++i) {
+            m_kronor->append(season.markLabels.value(i), season.kronorMarks[i]);
         }
-        m_kronor->setRange(low, data.kronorMarks.back());
+        m_kronor->setRange(low, season.kronorMarks.back());
     }
 }
 
@@ -116,8 +115,8 @@ void SeasonChartView::applyFont()
         line->setPen(pen);
         line->setMarkerSize(width * 3);
     }
-    for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(m_weeks),
-                                static_cast<QAbstractAxis*>(m_kronor)}) {
+    for (QAbstractAxis* axis :
+         {static_cast<QAbstractAxis*>(m_weeks), static_cast<QAbstractAxis*>(m_kronor)}) {
         axis->setLabelsFont(text);
         QFont title = text;
         title.setBold(true);

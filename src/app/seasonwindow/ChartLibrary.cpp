@@ -26,14 +26,15 @@ SeasonChartPlugin* ChartLibrary::plugin(QString* reason)
     static QString failure;
     if (loader == nullptr) {
         const QString program = QCoreApplication::applicationDirPath();
-        QStringList folders{program, QDir(program).filePath(QStringLiteral(
-                                         TRIVANE_CHART_FOLDER_FROM_PROGRAM))};
+        QStringList folders{
+            program, QDir(program).filePath(QStringLiteral(TRIVANE_CHART_FOLDER_FROM_PROGRAM))};
         if (!testFolder().isEmpty()) {
             folders.prepend(testFolder());
         }
         QString file;
         for (const QString& folder : folders) {
-            const QString candidate = QDir(folder).filePath(QStringLiteral(TRIVANE_CHART_PLUGIN_FILE));
+            const QString candidate =
+                QDir(folder).filePath(QStringLiteral(TRIVANE_CHART_PLUGIN_FILE));
             if (QFileInfo::exists(candidate)) {
                 file = QDir::cleanPath(candidate);
                 break;

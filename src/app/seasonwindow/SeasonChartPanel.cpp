@@ -54,23 +54,23 @@ void SeasonChartPanel::render(const std::vector<SeasonPoint>& points)
     if (m_chart == nullptr) {
         return;
     }
-    SeasonChartData data;
-    data.net.reserve(static_cast<qsizetype>(points.size()));
-    data.worth.reserve(static_cast<qsizetype>(points.size()));
+    SeasonChartData season;
+    season.net.reserve(static_cast<qsizetype>(points.size()));
+    season.worth.reserve(static_cast<qsizetype>(points.size()));
     std::int64_t lowestOre = 0;
     std::int64_t highestOre = 0;
     for (const SeasonPoint& point : points) {
         const double x = atMs(point.moment);
-        data.net.append({x, static_cast<double>(point.netOre) / 100});
-        data.worth.append({x, point.worthKronor});
+        season.net.append({x, static_cast<double>(point.netOre) / 100});
+        season.worth.append({x, point.worthKronor});
         const auto worthOre = static_cast<std::int64_t>(std::llround(point.worthKronor * 100));
         lowestOre = std::min({lowestOre, point.netOre, worthOre});
         highestOre = std::max({highestOre, point.netOre, worthOre});
     }
     for (const std::int64_t kronor : kronorTicks(lowestOre, highestOre, kMaxMarks)) {
-        data.kronorMarks.append(static_cast<qreal>(kronor));
-        data.markLabels.append(QString::fromStdString(axisKronorText(kronor)));
+        season.kronorMarks.append(static_cast<qreal>(kronor));
+        season.markLabels.append(QString::fromStdString(axisKronorText(kronor)));
     }
-    m_plugin->showSeason(m_chart, data);
+    m_plugin->showSeason(m_chart, season);
     m_chart->setAccessibleDescription(QString::fromStdString(seasonChartDescription(points)));
 }

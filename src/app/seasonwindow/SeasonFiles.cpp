@@ -4,7 +4,6 @@
 #include "app/files/FileSaver.h"
 #include "app/messages/Reasons.h"
 #include "app/season/SeasonStore.h"
-#include "app/seasonwindow/SeasonMessages.h"
 #include "app/widgets/FileDialog.h"
 #include "app/widgets/MessageBox.h"
 #include "core/season/SeasonTable.h"
@@ -28,10 +27,10 @@ std::optional<QString> exportWeeks(QWidget* parent, const std::vector<SeasonWeek
     const SaveResult saved = FileSaver::save(file.absolutePath(), file.fileName(),
                                              [&weeks] { return seasonCsv(weeks); });
     if (!saved.saved) {
-        MessageBox::show(parent, Reasons::notSaved(saved.fileName,
-                                                   Reasons::writeFailure(saved.problem,
-                                                                         file.absolutePath(),
-                                                                         saved.systemText)));
+        MessageBox::show(parent,
+                         Reasons::notSaved(saved.fileName,
+                                           Reasons::writeFailure(saved.problem, file.absolutePath(),
+                                                                 saved.systemText)));
         return std::nullopt;
     }
     return QStringLiteral("Sparat: ") + saved.absolutePath;
@@ -47,9 +46,8 @@ bool importReports(QWidget* parent, SeasonStore& store, const std::function<void
     }
     const SeasonStore::Imported imported = store.importReports(*folder);
     readIn();
-    MessageBox::show(parent, imported.done ? SeasonMessages::importSummary(imported.added,
-                                                                           imported.notReports,
-                                                                           imported.alreadyKept)
+    MessageBox::show(parent, imported.done ? QString::fromStdString(importSummaryText(
+                                                 imported.added, imported.notReports))
                                            : imported.reason);
     return true;
 }

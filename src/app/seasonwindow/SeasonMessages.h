@@ -10,8 +10,6 @@ namespace SeasonMessages {
 QString deleteQuestion(const QString& isoDate);
 // A kept week whose report is no longer on disk.
 QString reportGone(const QString& path);
-// "12 veckor inlästa, 2 filer var inga rapporter", with the weeks already kept after it.
-QString importSummary(int added, int notReports, int alreadyKept);
 // No kept week waits for a result whose draw has closed.
 QString nothingToFetch();
 

@@ -18,7 +18,10 @@ public:
 
     // The weeks in the order shown.
     void setWeeks(std::vector<trivane::SeasonWeek> weeks);
-    const trivane::SeasonWeek& week(int row) const { return m_weeks[static_cast<std::size_t>(row)]; }
+    const trivane::SeasonWeek& week(int row) const
+    {
+        return m_weeks[static_cast<std::size_t>(row)];
+    }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

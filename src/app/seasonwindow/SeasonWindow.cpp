@@ -146,7 +146,8 @@ QWidget* SeasonWindow::buildButtons()
     yearLabel->setBuddy(m_yearFilter);
     m_fetch = newButton(bar, QStringLiteral("fetchMissingButton"),
                         QStringLiteral("Hämta saknade resultat"));
-    auto* exportButton = newButton(bar, QStringLiteral("exportButton"), QStringLiteral("Exportera…"));
+    auto* exportButton =
+        newButton(bar, QStringLiteral("exportButton"), QStringLiteral("Exportera…"));
     auto* importButton =
         newButton(bar, QStringLiteral("importButton"), QStringLiteral("Läs in rapporter…"));
     m_open = newButton(bar, QStringLiteral("openReportButton"), QStringLiteral("Öppna rapport"));
@@ -155,9 +156,9 @@ QWidget* SeasonWindow::buildButtons()
     m_progress->setObjectName(QStringLiteral("fetchProgress"));
     m_progress->setAccessibleName(QStringLiteral("Hämtar resultat"));
     m_cancel = newButton(bar, QStringLiteral("cancelFetchButton"), QStringLiteral("Avbryt"));
-    for (QWidget* widget : std::initializer_list<QWidget*>{yearLabel, m_yearFilter, m_fetch,
-                                                           m_progress, m_cancel, exportButton,
-                                                           importButton, m_open, m_delete}) {
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{yearLabel, m_yearFilter, m_fetch, m_progress, m_cancel,
+                                         exportButton, importButton, m_open, m_delete}) {
         row->addWidget(widget);
     }
     row->addStretch(1);
@@ -187,8 +188,8 @@ void SeasonWindow::reload()
 {
     SeasonStore::Loaded loaded = m_services.recorder->store()->load();
     m_weeks = std::move(loaded.weeks);
-    m_status->setText(loaded.done ? QString()
-                                  : QStringLiteral("Mina veckor kunde inte läsas: ") + loaded.reason);
+    m_status->setText(
+        loaded.done ? QString() : QStringLiteral("Mina veckor kunde inte läsas: ") + loaded.reason);
     m_yearFilter->clear();
     m_yearFilter->addItem(QStringLiteral("Alla år"));
     const std::vector<int> years = seasonYears(m_weeks);
@@ -276,9 +277,9 @@ void SeasonWindow::onDeleteClicked()
     if (!week) {
         return;
     }
-    if (!MessageBox::ask(this,
-                         SeasonMessages::deleteQuestion(QString::fromStdString(isoDate(week->moment))),
-                         QStringLiteral("Ta bort"))) {
+    if (!MessageBox::ask(
+            this, SeasonMessages::deleteQuestion(QString::fromStdString(isoDate(week->moment))),
+            QStringLiteral("Ta bort"))) {
         return;
     }
     const SeasonStore::Written removed = m_services.recorder->store()->remove(week->key);

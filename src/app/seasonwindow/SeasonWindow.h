@@ -40,8 +40,8 @@ public:
     struct Services {
         SeasonRecorder* recorder = nullptr;
         OperatorClient* client = nullptr;
-        QUndoStack* undo = nullptr;            // none: a week removed stays removed
-        std::function<QDateTime()> now;        // the window's clock
+        QUndoStack* undo = nullptr;                     // none: a week removed stays removed
+        std::function<QDateTime()> now;                 // the window's clock
         std::function<void(const QString&)> openReport; // shows a report in the main window
     };
 

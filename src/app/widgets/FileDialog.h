@@ -26,8 +26,8 @@ std::optional<QString> chooseFileToSave(QWidget* parent, const QString& name, co
 std::optional<QString> chooseFolder(QWidget* parent, const QString& name, const QString& title,
                                     const QString& start);
 
-// For tests: the next file dialog, to open or to save, is not shown and answers `path` (nullopt: cancelled) at once, as
-// the player would: its folder is kept too.
+// For tests: the next file dialog, to open or to save, is not shown and answers `path` (nullopt:
+// cancelled) at once, as the player would: its folder is kept too.
 void setNextFileName(const std::optional<QString>& path);
 // The same for a folder: the next dialog answers `folder` (nullopt: cancelled) at once.
 void setNextFolder(const std::optional<QString>& folder);
