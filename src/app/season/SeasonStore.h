@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/season/SeasonDatabase.h"
 #include "core/operator/Draw.h"
 #include "core/operator/DrawResult.h"
 #include "core/season/SeasonWeek.h"
@@ -20,15 +21,17 @@
 // tries again.
 class SeasonStore {
 public:
-    // The file in QStandardPaths::AppDataLocation.
+    // The file in QStandardPaths::AppDataLocation, or in the folder given to keepIn.
     static QString defaultPath();
+    // Keeps the file in `folder` from now on, as tests keep theirs apart from the player's.
+    static void keepIn(const QString& folder);
 
     explicit SeasonStore(const QString& path = defaultPath());
     ~SeasonStore();
     SeasonStore(const SeasonStore&) = delete;
     SeasonStore& operator=(const SeasonStore&) = delete;
 
-    const QString& path() const { return m_path; }
+    const QString& path() const { return m_database.path(); }
 
     // What a write did; `reason` (Swedish) when it could not be done.
     struct Written {
@@ -78,9 +81,10 @@ public:
     };
     Imported importReports(const QString& folder);
 
+    // Closes this thread's connection: a thread other than the store's own calls it before
+    // it ends.
+    void closeForThisThread();
+
 private:
-    QString m_path;
-    QString m_connectionPrefix;
-    std::optional<QString> m_setAsideMessage;
-    bool m_checked = false; // the file was found to be ours, or begun, in this run
+    SeasonDatabase m_database;
 };

@@ -1,0 +1,302 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/season/SeasonDatabase.h"
+
+#include "app/files/WriteFailure.h"
+#include "app/messages/Reasons.h"
+#include "app/messages/SeasonReasons.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QThread>
+#include <QVariant>
+
+namespace {
+
+// "Triv": set in every file the program begins, so that another program's is told apart.
+constexpr qint64 kApplicationId = 0x54726976;
+// Long enough for another program's write to end; a write takes milliseconds.
+constexpr int kBusyMilliseconds = 10000;
+
+// SQLite's own codes for a file that is no database at all or a damaged one.
+constexpr int kSqliteCorrupt = 11;
+constexpr int kSqliteNotADatabase = 26;
+
+int sqliteCode(const QSqlError& error)
+{
+    return error.nativeErrorCode().toInt() & 0xFF;
+}
+
+// The steps from each version to the next: step n brings version n to n + 1.
+const QStringList& schemaSteps()
+{
+    static const QStringList steps = {
+        QStringLiteral(
+            "CREATE TABLE weeks (id INTEGER PRIMARY KEY, moment TEXT NOT NULL, "
+            "report_path TEXT NOT NULL, sign_codes TEXT NOT NULL, rows INTEGER NOT NULL, "
+            "stake_ore INTEGER NOT NULL, draw_number INTEGER, close_of_play TEXT, "
+            "expected_kronor REAL, turnover_kronor INTEGER, jackpot_kronor INTEGER, "
+            "own_percent TEXT, result_row TEXT, rows_13 INTEGER, rows_12 INTEGER, "
+            "rows_11 INTEGER, rows_10 INTEGER, amount_13_ore INTEGER, amount_12_ore INTEGER, "
+            "amount_11_ore INTEGER, amount_10_ore INTEGER, payout_ore INTEGER, "
+            "best_right INTEGER);"
+            "CREATE INDEX weeks_by_report ON weeks (report_path);"
+            "CREATE INDEX weeks_by_draw ON weeks (draw_number)"),
+    };
+    return steps;
+}
+
+std::optional<qint64> pragma(QSqlDatabase& db, const QString& name, QSqlError* error)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA ") + name) || !query.next()) {
+        *error = query.lastError();
+        return std::nullopt;
+    }
+    return query.value(0).toLongLong();
+}
+
+} // namespace
+
+SeasonDatabase::SeasonDatabase(const QString& path)
+    : m_path(path)
+    , m_namePrefix(QStringLiteral("trivane-season-%1-").arg(quintptr(this), 0, 16))
+{}
+
+SeasonDatabase::~SeasonDatabase()
+{
+    closeForThisThread();
+}
+
+QString SeasonDatabase::connectionName() const
+{
+    return m_namePrefix + QString::number(quintptr(QThread::currentThread()), 16);
+}
+
+void SeasonDatabase::closeForThisThread()
+{
+    const QString name = connectionName();
+    if (!QSqlDatabase::contains(name)) {
+        return;
+    }
+    QSqlDatabase::database(name, false).close();
+    QSqlDatabase::removeDatabase(name);
+}
+
+std::optional<QString> SeasonDatabase::takeSetAsideMessage()
+{
+    return std::exchange(m_setAsideMessage, std::nullopt);
+}
+
+QString SeasonDatabase::failure(const QSqlError& error) const
+{
+    const QFileInfo file(m_path);
+    const QString folder = file.absolutePath();
+    if (QFileInfo(folder).exists() && !QFileInfo(folder).isDir()) {
+        return SeasonReasons::fileInPlaceOfFolder(QDir::toNativeSeparators(folder));
+    }
+    return Reasons::writeFailure(diagnoseWriteFailure(m_path, false, 0),
+                                 QDir::toNativeSeparators(folder), error.databaseText());
+}
+
+std::optional<QSqlDatabase> SeasonDatabase::openConnection(QString* reason)
+{
+    const QString name = connectionName();
+    if (QSqlDatabase::contains(name)) {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        if (db.isOpen()) {
+            return db;
+        }
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+    }
+    const QString folder = QFileInfo(m_path).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        *reason = failure(QSqlError());
+        return std::nullopt;
+    }
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    db.setDatabaseName(m_path);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyMilliseconds));
+    if (!db.open()) {
+        *reason = failure(db.lastError());
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+        return std::nullopt;
+    }
+    return db;
+}
+
+std::optional<QSqlDatabase> SeasonDatabase::connection(QString* reason)
+{
+    // A file set aside is tried once more as a new one; a second failure is no file's fault.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        std::optional<QSqlDatabase> db = openConnection(reason);
+        if (!db) {
+            return std::nullopt;
+        }
+        if (m_checked) {
+            return db;
+        }
+        switch (check(*db, reason)) {
+        case Check::Ours:
+            if (!migrate(*db, reason)) {
+                closeForThisThread();
+                return std::nullopt;
+            }
+            m_checked = true;
+            return db;
+        case Check::SetAside:
+            closeForThisThread();
+            if (!setAside(*reason, reason)) {
+                return std::nullopt;
+            }
+            continue;
+        case Check::Failed:
+            closeForThisThread();
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+SeasonDatabase::Check SeasonDatabase::check(QSqlDatabase& db, QString* reason)
+{
+    QSqlError error;
+    const auto failed = [&] {
+        const int code = sqliteCode(error);
+        if (code == kSqliteNotADatabase || code == kSqliteCorrupt) {
+            *reason =
+                code == kSqliteCorrupt ? SeasonReasons::damaged() : SeasonReasons::notADatabase();
+            return Check::SetAside;
+        }
+        *reason = failure(error);
+        return Check::Failed;
+    };
+    const auto application = pragma(db, QStringLiteral("application_id"), &error);
+    const auto version =
+        application ? pragma(db, QStringLiteral("user_version"), &error) : std::nullopt;
+    if (!version) {
+        return failed();
+    }
+    // Reads every page: a file cut short or damaged anywhere shows here, not in a later week.
+    QSqlQuery quick(db);
+    if (!quick.exec(QStringLiteral("PRAGMA quick_check")) || !quick.next()) {
+        error = quick.lastError();
+        return failed();
+    }
+    if (quick.value(0).toString() != QLatin1String("ok")) {
+        *reason = SeasonReasons::damaged();
+        return Check::SetAside;
+    }
+    QSqlQuery tables(db);
+    if (!tables.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                                    "name NOT LIKE 'sqlite_%'"))) {
+        error = tables.lastError();
+        return failed();
+    }
+    QStringList names;
+    while (tables.next()) {
+        names.append(tables.value(0).toString());
+    }
+    const bool begun = *application == 0 && *version == 0 && names.isEmpty();
+    if (!begun && *application != kApplicationId) {
+        *reason = SeasonReasons::anotherProgram();
+        return Check::SetAside;
+    }
+    if (*version > schemaSteps().size()) {
+        *reason = SeasonReasons::laterVersion();
+        return Check::SetAside;
+    }
+    if (*version > 0 && !names.contains(QLatin1String("weeks"))) {
+        *reason = SeasonReasons::damaged();
+        return Check::SetAside;
+    }
+    QSqlQuery journal(db);
+    if (!journal.exec(QStringLiteral("PRAGMA journal_mode=WAL"))) {
+        error = journal.lastError();
+        return failed();
+    }
+    return Check::Ours;
+}
+
+bool SeasonDatabase::migrate(QSqlDatabase& db, QString* reason)
+{
+    return transaction(
+        [](QSqlDatabase& in, QSqlError* error) {
+            // Read again inside the transaction: another program may have just taken the steps.
+            const auto version = pragma(in, QStringLiteral("user_version"), error);
+            if (!version) {
+                return false;
+            }
+            for (qint64 step = *version; step < schemaSteps().size(); ++step) {
+                for (const QString& statement : schemaSteps()[step].split(QLatin1Char(';'))) {
+                    QSqlQuery query(in);
+                    if (!query.exec(statement)) {
+                        *error = query.lastError();
+                        return false;
+                    }
+                }
+            }
+            QSqlQuery stamp(in);
+            if (!stamp.exec(QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId)) ||
+                !stamp.exec(QStringLiteral("PRAGMA user_version = %1").arg(schemaSteps().size()))) {
+                *error = stamp.lastError();
+                return false;
+            }
+            return true;
+        },
+        &db, reason);
+}
+
+bool SeasonDatabase::write(const std::function<bool(QSqlDatabase&, QSqlError*)>& body,
+                           QString* reason)
+{
+    std::optional<QSqlDatabase> db = connection(reason);
+    return db && transaction(body, &*db, reason);
+}
+
+bool SeasonDatabase::transaction(const std::function<bool(QSqlDatabase&, QSqlError*)>& body,
+                                 QSqlDatabase* db, QString* reason)
+{
+    // IMMEDIATE takes the write lock at once, so the busy time-out waits for another program
+    // rather than failing half way when a read turns into a write.
+    QSqlQuery begin(*db);
+    if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        *reason = failure(begin.lastError());
+        return false;
+    }
+    QSqlError error;
+    QSqlQuery end(*db);
+    if (body(*db, &error) && end.exec(QStringLiteral("COMMIT"))) {
+        return true;
+    }
+    *reason = failure(error.isValid() ? error : end.lastError());
+    QSqlQuery(*db).exec(QStringLiteral("ROLLBACK"));
+    return false;
+}
+
+bool SeasonDatabase::setAside(const QString& why, QString* reason)
+{
+    QString backup = m_path + QStringLiteral(".bak");
+    for (int n = 2; QFileInfo::exists(backup) || QFileInfo::exists(backup + "-wal"); ++n) {
+        backup = m_path + QStringLiteral(".%1.bak").arg(n);
+    }
+    // The log and the journal belong to the file and go with it; the shared index is rebuilt.
+    const QStringList companions = {QStringLiteral("-wal"), QStringLiteral("-journal")};
+    if (!QFile::rename(m_path, backup)) {
+        *reason = failure(QSqlError());
+        return false;
+    }
+    for (const QString& suffix : companions) {
+        if (QFileInfo::exists(m_path + suffix) &&
+            !QFile::rename(m_path + suffix, backup + suffix)) {
+            *reason = failure(QSqlError());
+            return false;
+        }
+    }
+    QFile::remove(m_path + QStringLiteral("-shm"));
+    m_setAsideMessage = SeasonReasons::setAside(why, QFileInfo(backup).fileName());
+    return true;
+}
