@@ -142,18 +142,21 @@ std::optional<QSqlDatabase> SeasonDatabase::connection(QString* reason)
         switch (check(*db, reason)) {
         case Check::Ours:
             if (!migrate(*db, reason)) {
+                db.reset();
                 closeForThisThread();
                 return std::nullopt;
             }
             m_checked = true;
             return db;
         case Check::SetAside:
+            db.reset();
             closeForThisThread();
             if (!setAside(*reason, reason)) {
                 return std::nullopt;
             }
             continue;
         case Check::Failed:
+            db.reset();
             closeForThisThread();
             return std::nullopt;
         }
@@ -186,7 +189,9 @@ SeasonDatabase::Check SeasonDatabase::check(QSqlDatabase& db, QString* reason)
         error = quick.lastError();
         return failed();
     }
-    if (quick.value(0).toString() != QLatin1String("ok")) {
+    const bool whole = quick.value(0).toString() == QLatin1String("ok");
+    quick.finish();
+    if (!whole) {
         *reason = SeasonReasons::damaged();
         return Check::SetAside;
     }
@@ -200,6 +205,7 @@ SeasonDatabase::Check SeasonDatabase::check(QSqlDatabase& db, QString* reason)
     while (tables.next()) {
         names.append(tables.value(0).toString());
     }
+    tables.finish();
     const bool begun = *application == 0 && *version == 0 && names.isEmpty();
     if (!begun && *application != kApplicationId) {
         *reason = SeasonReasons::anotherProgram();
