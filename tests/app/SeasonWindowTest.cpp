@@ -2,6 +2,7 @@
 // "Mina veckor": the season window over a real store in a temporary folder, its table, totals,
 // year filter and chart, its files, removing a week and taking it back, and the missing
 // results fetched from an operator on 127.0.0.1.
+#include "app/seasonwindow/SeasonWindow.h"
 #include "Fixtures.h"
 #include "LoopbackServer.h"
 #include "WindowTestSupport.h"
@@ -9,7 +10,6 @@
 #include "app/season/SeasonRecorder.h"
 #include "app/season/SeasonStore.h"
 #include "app/seasonwindow/ChartLibrary.h"
-#include "app/seasonwindow/SeasonWindow.h"
 #include "app/widgets/FileDialog.h"
 #include "app/widgets/LayoutUnits.h"
 
@@ -106,9 +106,9 @@ public:
 
     SeasonWindow* open()
     {
-        m_window = SeasonWindow::showFor(
-            &m_main, {&m_recorder, &m_client, &m_undo, [this] { return m_now; },
-                      [this](const QString& path) { m_opened.append(path); }});
+        m_window = SeasonWindow::showFor(&m_main,
+                                         {&m_recorder, &m_client, &m_undo, [this] { return m_now; },
+                                          [this](const QString& path) { m_opened.append(path); }});
         return m_window;
     }
 
@@ -159,10 +159,7 @@ public:
         filter->setCurrentIndex(index);
         emit filter->activated(index);
     }
-    void chooseRow(int r) const
-    {
-        table()->setCurrentIndex(table()->model()->index(r, 0));
-    }
+    void chooseRow(int r) const { table()->setCurrentIndex(table()->model()->index(r, 0)); }
     void click(const QString& button) const
     {
         auto* b = control<QPushButton>(button);
@@ -183,11 +180,11 @@ private:
 };
 
 const QStringList kUnsettledRow{"2026-12-19", "4973", "80", "80 kr", "–", "–", "–", "–"};
-const QStringList kSettledRow{"2026-12-12", "4972",         "480",          "480 kr",
-                              "390 kr",     "12",           "15" NBSP "078,00 kr",
-                              "14" NBSP "598,00 kr"};
-const QStringList kLostRow{"2025-12-20", "4969", "80", "80 kr", "95 kr", "9", "0,00 kr",
-                           MINUS "80,00 kr"};
+const QStringList kSettledRow{
+    "2026-12-12",         "4972", "480", "480 kr", "390 kr", "12", "15" NBSP "078,00 kr",
+    "14" NBSP "598,00 kr"};
+const QStringList kLostRow{"2025-12-20", "4969", "80",      "80 kr",
+                           "95 kr",      "9",    "0,00 kr", MINUS "80,00 kr"};
 
 } // namespace
 
@@ -221,8 +218,8 @@ void SeasonWindowTest::tableListsNewestFirst()
 {
     SeasonFixture f(threeWeeks());
     f.open();
-    const QStringList columns{"Vecka", "Omgång", "Rader", "Insats", "Förväntat", "Rätt", "Vinst",
-                              "Netto"};
+    const QStringList columns{"Vecka",     "Omgång", "Rader", "Insats",
+                              "Förväntat", "Rätt",   "Vinst", "Netto"};
     QStringList headers;
     for (int c = 0; c < f.table()->model()->columnCount(); ++c) {
         headers << f.table()->model()->headerData(c, Qt::Horizontal).toString();
@@ -260,8 +257,7 @@ void SeasonWindowTest::yearFilterNarrowsTableTotalsAndChart_data()
                           "1 vecka utan resultat")
         << QPointF(at(2026, 12, 19, 11, 15), 14438.0) << QPointF(at(2026, 12, 19, 11, 15), -74.6)
         << QStringLiteral("Netto hittills 14" NBSP "438 kr, värt hittills " MINUS "75 kr")
-        << QStringList{MINUS "5" NBSP "000", "0", "5" NBSP "000", "10" NBSP "000",
-                       "15" NBSP "000"};
+        << QStringList{MINUS "5" NBSP "000", "0", "5" NBSP "000", "10" NBSP "000", "15" NBSP "000"};
     // 15 078 / 560 is 26,93 exactly; 390,40 / 480 is 0,81.
     QTest::newRow("thisYear")
         << "2026" << QList<QStringList>{kUnsettledRow, kSettledRow}
@@ -270,8 +266,7 @@ void SeasonWindowTest::yearFilterNarrowsTableTotalsAndChart_data()
                           "1 vecka utan resultat")
         << QPointF(at(2026, 12, 19, 11, 15), 14518.0) << QPointF(at(2026, 12, 19, 11, 15), -89.6)
         << QStringLiteral("Netto hittills 14" NBSP "518 kr, värt hittills " MINUS "90 kr")
-        << QStringList{MINUS "5" NBSP "000", "0", "5" NBSP "000", "10" NBSP "000",
-                       "15" NBSP "000"};
+        << QStringList{MINUS "5" NBSP "000", "0", "5" NBSP "000", "10" NBSP "000", "15" NBSP "000"};
     // 95 / 80 is 1,1875: 1,19.
     QTest::newRow("lastYear")
         << "2025" << QList<QStringList>{kLostRow}
@@ -307,7 +302,8 @@ void SeasonWindowTest::yearFilterNarrowsTableTotalsAndChart()
     QCOMPARE(f.lastPoint(QStringLiteral("netLine")), net);
     const QPointF lastWorth = f.lastPoint(QStringLiteral("worthLine"));
     QCOMPARE(lastWorth.x(), worth.x());
-    QVERIFY2(std::abs(lastWorth.y() - worth.y()) < 1e-9, qPrintable(QString::number(lastWorth.y())));
+    QVERIFY2(std::abs(lastWorth.y() - worth.y()) < 1e-9,
+             qPrintable(QString::number(lastWorth.y())));
     QCOMPARE(f.chart()->accessibleDescription(), description);
     QCOMPARE(f.kronorLabels(), kronor);
     QCOMPARE(filter->currentText(), year);
@@ -389,8 +385,8 @@ void SeasonWindowTest::exportWritesTheWeeksShown()
 void SeasonWindowTest::deleteAsksAndUndoBringsTheWeekBack()
 {
     std::vector<SeasonWeek> weeks = threeWeeks();
-    weeks.push_back(week({2026, 12, 26, 10, 0, 0}, test::startUpCodes(), 80, 4974, std::nullopt,
-                         std::nullopt));
+    weeks.push_back(
+        week({2026, 12, 26, 10, 0, 0}, test::startUpCodes(), 80, 4974, std::nullopt, std::nullopt));
     SeasonFixture f(weeks);
     f.open();
     f.chooseRow(0);
@@ -470,8 +466,8 @@ void SeasonWindowTest::missingResultsAreFetchedOneAtATime()
              std::nullopt),
         week({2026, 12, 12, 10, 0, 0}, test::startUpCodes(), 80, 4972, std::nullopt, std::nullopt,
              "2026-12-12T15:59:00+01:00"),
-        week({2026, 12, 19, 11, 15, 0}, rightCodesFor4973(), 80, 4973, std::nullopt,
-             std::nullopt, "2026-12-19T15:59:00+01:00"),
+        week({2026, 12, 19, 11, 15, 0}, rightCodesFor4973(), 80, 4973, std::nullopt, std::nullopt,
+             "2026-12-19T15:59:00+01:00"),
         week({2026, 12, 26, 10, 0, 0}, test::startUpCodes(), 80, 4974, std::nullopt, std::nullopt,
              "2026-12-26T15:59:00+01:00"),
         week({2027, 1, 2, 10, 0, 0}, test::startUpCodes(), 80, 4975, std::nullopt, std::nullopt,

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/seasonwindow/SeasonFiles.h"
 
-#include "app/files/FileSaver.h"
 #include "app/messages/Reasons.h"
+#include "app/season/SeasonExport.h"
 #include "app/season/SeasonStore.h"
 #include "app/widgets/FileDialog.h"
 #include "app/widgets/MessageBox.h"
@@ -24,8 +24,7 @@ std::optional<QString> exportWeeks(QWidget* parent, const std::vector<SeasonWeek
         return std::nullopt;
     }
     const QFileInfo file(*path);
-    const SaveResult saved = FileSaver::save(file.absolutePath(), file.fileName(),
-                                             [&weeks] { return seasonCsv(weeks); });
+    const SaveResult saved = SeasonExport::write(*path, weeks);
     if (!saved.saved) {
         MessageBox::show(parent,
                          Reasons::notSaved(saved.fileName,
