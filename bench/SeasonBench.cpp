@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QDir>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QUndoStack>
 
@@ -84,6 +85,9 @@ void openAndPaint(benchmark::State& state)
         SeasonWindow* window = SeasonWindow::showFor(&season().main, season().services());
         window->repaint();
         state.PauseTiming();
+        if (window->findChild<QTableView*>()->model()->rowCount() != kWeeks) {
+            state.SkipWithError("the store does not hold the season");
+        }
         delete window;
         QCoreApplication::processEvents();
         state.ResumeTiming();
