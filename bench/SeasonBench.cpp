@@ -1,26 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// "Mina veckor" with a long season: the window opened over 1 000 kept weeks, from the click to
-// the first paint of its table, totals and chart. The first opening also loads the chart's
-// library and Qt Charts; the later ones find them loaded. Runs on the offscreen platform with
-// the store in a temporary folder.
+// The season's database with 1 000 kept weeks: reading them all, as the season window does
+// each time it is shown, keeping one more, and settling a draw's week among them.
 #include "Fixtures.h"
-#include "app/operator/OperatorClient.h"
-#include "app/platform/Settings.h"
-#include "app/season/SeasonRecorder.h"
 #include "app/season/SeasonStore.h"
-#include "app/seasonwindow/ChartLibrary.h"
-#include "app/seasonwindow/SeasonWindow.h"
+#include "core/season/SeasonSums.h"
+#include "core/season/SeasonTable.h"
 
-#include <QApplication>
-#include <QDate>
-#include <QDir>
-#include <QTableView>
+#include <QCoreApplication>
 #include <QTemporaryDir>
-#include <QUndoStack>
 
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace {
 
@@ -28,95 +17,101 @@ using namespace trivane;
 
 constexpr int kWeeks = 1000;
 
-// A Saturday a week from January 2008: nine in ten settled, each with its worth.
-SeasonWeek keptWeek(int i)
+// 1 000 weeks over twenty seasons, every other one settled.
+void fill(SeasonStore& store)
 {
-    const QDate day = QDate(2008, 1, 5).addDays(7 * i);
-    SeasonWeek week;
-    week.moment = {day.year(), day.month(), day.day(), 10, 30, 0};
-    week.reportPath = "/nowhere/Trivane-" + std::to_string(i) + ".txt";
-    week.signCodes = test::startUpCodes();
-    week.rows = 80;
-    week.stakeOre = 8000;
-    week.drawNumber = 3900 + i;
-    week.closeOfPlay = day.toString(Qt::ISODate).toStdString() + "T15:59:00+01:00";
-    week.expected = SeasonForecast{60.0 + i % 40, 20'000'000, std::nullopt, {}};
-    if (i % 10 != 9) {
-        SeasonSettlement settled;
-        settled.winningRows = {0, 0, i % 3, 4};
-        settled.payoutOre = (i % 3) * 4'900 + 4 * 1'600;
-        settled.bestRight = 10 + (i % 3 > 0 ? 1 : 0);
-        week.settlement = settled;
+    DrawResult result;
+    result.classes = {{{77, 5'926'600}, {2323, 73'600}, {27557, 4'900}, {177671, 1'600}}};
+    for (int n = 0; n < kWeeks; ++n) {
+        SeasonWeek week = reportedWeek(test::mixedExampleCodes(),
+                                       {2006 + n / 50, 1 + n % 50 / 5, 1 + n % 5 * 6, 12, 0, 0},
+                                       "/home/spelare/veckor/" + std::to_string(n) + ".txt");
+        week.drawNumber = 4000 + n;
+        week.expected = SeasonForecast{390.40, 20'000'000, std::nullopt, {}};
+        if (n % 2 == 0) {
+            result.drawNumber = 4000 + n;
+            week.settlement = settlementOf(week.signCodes, result);
+        }
+        store.insert(week);
     }
-    return week;
 }
 
-struct Season {
+void BM_LoadThousandWeeks(benchmark::State& state)
+{
     QTemporaryDir dir;
-    SeasonStore store{dir.filePath(QStringLiteral("Trivane-veckor.sqlite"))};
-    SeasonRecorder recorder{&store};
-    OperatorClient client;
-    QUndoStack undo;
-    QWidget main;
-
-    Season()
-    {
-        for (int i = 0; i < kWeeks; ++i) {
-            store.insert(keptWeek(i));
-        }
-    }
-
-    SeasonWindow::Services services()
-    {
-        return {&recorder, &client, &undo, [] { return QDateTime::currentDateTime(); },
-                [](const QString&) {}};
-    }
-};
-
-Season& season()
-{
-    static Season kept;
-    return kept;
-}
-
-void openAndPaint(benchmark::State& state)
-{
+    SeasonStore store(dir.filePath(QStringLiteral("Trivane-veckor.sqlite")));
+    fill(store);
     for (auto _ : state) {
-        SeasonWindow* window = SeasonWindow::showFor(&season().main, season().services());
-        window->repaint();
-        state.PauseTiming();
-        if (window->findChild<QTableView*>()->model()->rowCount() != kWeeks) {
-            state.SkipWithError("the store does not hold the season");
+        const SeasonStore::Loaded loaded = store.load();
+        benchmark::DoNotOptimize(loaded.weeks.data());
+        if (loaded.weeks.size() != kWeeks) {
+            state.SkipWithError("the weeks did not all read");
         }
-        delete window;
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
     }
 }
+BENCHMARK(BM_LoadThousandWeeks)->Unit(benchmark::kMillisecond);
 
-void openSeasonWindowFirstTime(benchmark::State& state)
+// What the season window writes of them: the rows, the totals, the chart's points and the CSV.
+void BM_TextsOfThousandWeeks(benchmark::State& state)
 {
-    openAndPaint(state);
+    QTemporaryDir dir;
+    SeasonStore store(dir.filePath(QStringLiteral("Trivane-veckor.sqlite")));
+    fill(store);
+    const std::vector<SeasonWeek> weeks = store.load().weeks;
+    for (auto _ : state) {
+        const std::vector<SeasonWeek> shown = weeksOfYear(weeks, std::nullopt);
+        std::size_t length = 0;
+        for (const SeasonWeek& week : shown) {
+            length += seasonRowTexts(week)[0].size();
+        }
+        length += seasonTotalsText(seasonTotals(shown)).size();
+        length += seasonChartDescription(seasonSeries(shown)).size();
+        length += seasonCsv(shown).size();
+        benchmark::DoNotOptimize(length);
+    }
 }
-BENCHMARK(openSeasonWindowFirstTime)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TextsOfThousandWeeks)->Unit(benchmark::kMillisecond);
 
-void openSeasonWindow(benchmark::State& state)
+void BM_KeepOneMoreWeek(benchmark::State& state)
 {
-    openAndPaint(state);
+    QTemporaryDir dir;
+    SeasonStore store(dir.filePath(QStringLiteral("Trivane-veckor.sqlite")));
+    fill(store);
+    int n = 0;
+    for (auto _ : state) {
+        const auto written = store.record(reportedWeek(
+            test::startUpCodes(), {2026, 12, 26, 9, 0, 0}, "/ny/" + std::to_string(n++)));
+        if (!written.done) {
+            state.SkipWithError("the week was not kept");
+        }
+    }
 }
-BENCHMARK(openSeasonWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeepOneMoreWeek)->Unit(benchmark::kMillisecond);
+
+void BM_SettleADrawAmongThousand(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    SeasonStore store(dir.filePath(QStringLiteral("Trivane-veckor.sqlite")));
+    fill(store);
+    DrawResult result;
+    result.drawNumber = 4001;
+    result.classes = {{{1, 100}, {1, 100}, {1, 100}, {1, 100}}};
+    for (auto _ : state) {
+        // Alternate the amounts, so that every pass changes the week.
+        result.classes[3].amountOre = result.classes[3].amountOre == 100 ? 200 : 100;
+        const auto written = store.settle(result);
+        if (written.changed != 1) {
+            state.SkipWithError("the draw's week was not settled");
+        }
+    }
+}
+BENCHMARK(BM_SettleADrawAmongThousand)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TRIVANE_OFFSCREEN_SCREENS);
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    QDir::setCurrent(dir.path());
-    Settings::keepIn(dir.path());
-    ChartLibrary::setFolder(QStringLiteral(TRIVANE_CHART_FOLDER));
-    season();
+    QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

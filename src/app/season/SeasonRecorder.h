@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/operator/Draw.h"
+#include "core/operator/DrawResult.h"
 #include "core/season/SeasonWeek.h"
 
 #include <QObject>
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 class SeasonStore;
 
@@ -15,8 +18,9 @@ class Week;
 }
 
 // Keeps the season as the weeks are played: the week "Klar" made, and its settlement once the
-// week's result is held. It opens the store only once the window is up. A week that could not
-// be kept is said in the status bar and tried again at the next "Klar".
+// week's result is held. The store opens a while after the window is up, or at the first week
+// kept, whichever comes first. A week or a result that could not be kept is said for the
+// status bar and kept again with the next, for as long as the program runs.
 class SeasonRecorder : public QObject {
     Q_OBJECT
 
@@ -25,7 +29,7 @@ public:
 
     SeasonStore* store() const { return m_store; }
 
-    // Opens the store from the event loop, once the window is shown.
+    // Opens the store from the event loop, once the window has long been shown.
     void openSoon();
 
     // "Klar" wrote the week's report at `reportPath`; `expected` is the worth the panel showed.
@@ -35,7 +39,7 @@ public:
     void settleWeek(const trivane::Week& week);
 
 signals:
-    // A week was kept, settled, removed or put back: the season window reads the store again.
+    // A week was kept or settled: the season window reads the store again.
     void seasonChanged();
     // "Veckan kunde inte sparas i Mina veckor: <orsak>", for the status bar.
     void notSaved(const QString& statusText);
@@ -43,5 +47,15 @@ signals:
     void setAside(const QString& message);
 
 private:
+    struct PendingResult {
+        trivane::DrawResult result;
+        std::optional<trivane::Draw> draw;
+    };
+    // Keeps what waits, oldest first; false with the reason at the first that cannot be kept.
+    bool flush(QString* reason, bool* changed);
+    void report(bool kept, const QString& reason, bool changed);
+
     SeasonStore* m_store;
+    std::vector<trivane::SeasonWeek> m_pendingWeeks;
+    std::vector<PendingResult> m_pendingResults;
 };
