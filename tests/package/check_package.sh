@@ -33,6 +33,10 @@ for path in ./usr/bin/trivane ./usr/share/applications/se.trivane.Trivane.deskto
     ./usr/share/mime/packages/se.trivane.Trivane.xml ./usr/share/man/sv/man1/trivane.1.gz; do
     grep -q " $path\$" <<<"$contents" || fail "the package lacks $path"
 done
+# The season's chart, loaded when its window opens, in the program's private library folder.
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+grep -q " ./usr/lib/$multiarch/trivane/libtrivane_season_chart.so\$" <<<"$contents" ||
+    fail "the package lacks the season's chart in /usr/lib/$multiarch/trivane"
 if grep -qE 'Test|bench|screenshots' <<<"$contents"; then
     fail "the package carries development programs"
 fi
