@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/seasonwindow/SeasonWindow.h"
 
+#include "app/operator/OperatorClient.h"
 #include "app/season/SeasonRecorder.h"
 #include "app/season/SeasonStore.h"
 #include "app/seasonwindow/DeleteWeekCommand.h"
@@ -73,7 +74,9 @@ SeasonWindow::SeasonWindow(const Services& services, QWidget* parent)
     , m_totals(new QLabel(this))
     , m_status(new QLabel(this))
     , m_chart(new SeasonChartPanel(this))
-    , m_missing(new MissingResults(*services.client, *services.recorder->store(), this))
+    , m_missing(new MissingResults(services.client != nullptr ? *services.client
+                                                              : *new OperatorClient(this),
+                                   *services.recorder->store(), this))
 {
     setObjectName(QStringLiteral("season"));
     setWindowTitle(QStringLiteral("Trivane – Mina veckor"));

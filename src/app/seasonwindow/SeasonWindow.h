@@ -39,7 +39,7 @@ public:
     // What the window works with, all the main window's.
     struct Services {
         SeasonRecorder* recorder = nullptr;
-        OperatorClient* client = nullptr;
+        OperatorClient* client = nullptr;               // none: one of the window's own
         QUndoStack* undo = nullptr;                     // none: a week removed stays removed
         std::function<QDateTime()> now;                 // the window's clock
         std::function<void(const QString&)> openReport; // shows a report in the main window

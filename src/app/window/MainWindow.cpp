@@ -8,8 +8,12 @@
 #include "app/grading/ResultRowColumn.h"
 #include "app/help/HandbookWindow.h"
 #include "app/messages/Reasons.h"
+#include "app/operator/DrawFollow.h"
 #include "app/operator/WeekOperator.h"
 #include "app/platform/Desktop.h"
+#include "app/season/SeasonRecorder.h"
+#include "app/season/SeasonStore.h"
+#include "app/seasonwindow/SeasonWindow.h"
 #include "app/signentry/SignEntryColumn.h"
 #include "app/system/ReportFile.h"
 #include "app/weekfiles/WeekFiles.h"
@@ -40,6 +44,8 @@ using namespace trivane;
 MainWindow::MainWindow(std::unique_ptr<Clock> clock, QWidget* parent)
     : QMainWindow(parent)
     , m_clock(clock ? std::move(clock) : std::make_unique<SystemClock>())
+    , m_seasonStore(std::make_unique<SeasonStore>())
+    , m_recorder(new SeasonRecorder(m_seasonStore.get(), this))
     , m_operator(std::make_unique<WeekOperator>(m_week, *m_clock, this))
 {
     setObjectName(QStringLiteral("Trivane"));
@@ -100,6 +106,7 @@ void MainWindow::buildMenus()
             &WeekOperator::onOpenResultFileChosen);
     connect(m_menus->showDraw(), &QAction::triggered, this, &MainWindow::onShowDrawChosen);
     connect(m_menus->followDraw(), &QAction::triggered, op, &WeekOperator::onFollowDrawChosen);
+    connect(m_menus->season(), &QAction::triggered, this, &MainWindow::onSeasonChosen);
     connect(m_menus->zoom(), &ZoomControl::zoomChosen, this, &MainWindow::onZoomChosen);
     connect(m_menus->handbook(), &QAction::triggered, this,
             [this] { HandbookWindow::showFor(this); });
@@ -301,4 +308,15 @@ void MainWindow::onZoomChosen(const ZoomLevel& zoom)
 {
     m_zoom = zoom;
     render();
+}
+
+void MainWindow::onSeasonChosen()
+{
+    SeasonWindow::showFor(this, {m_recorder, nullptr, nullptr,
+                                 [this] { return m_operator->drawFollow()->now(); },
+                                 [this](const QString& path) {
+                                     if (openReport(path)) {
+                                         activateWindow();
+                                     }
+                                 }});
 }

@@ -71,6 +71,8 @@ class ElidedLabel;
 class Form;
 class FormArea;
 class DrawFollow;
+class SeasonRecorder;
+class SeasonStore;
 class WeekOperator;
 class WindowMenus;
 
@@ -113,6 +115,7 @@ private slots:
     void onOpenReportChosen();
     void onAboutChosen();
     void onShowDrawChosen(bool shown);
+    void onSeasonChosen();
     void onZoomChosen(const ZoomLevel& zoom);
 
 private:
@@ -136,6 +139,9 @@ private:
     // Whether the player wants the draw's panel ("Visa → Matcherna"); it shows while the week
     // has a draw.
     bool m_drawShown = true;
+    // The season ("Mina veckor"): its file opens once the window is up, not at start.
+    std::unique_ptr<SeasonStore> m_seasonStore;
+    SeasonRecorder* m_recorder = nullptr;
     // The week's fetching, following and turnover: a child of the window, but declared after
     // the week so that it goes before it.
     std::unique_ptr<WeekOperator> m_operator;
