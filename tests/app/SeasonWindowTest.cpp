@@ -200,6 +200,7 @@ private slots:
     void oneWindowAtATime();
     void reloadsWhenShownAgain();
     void exportWritesTheWeeksShown();
+    void importAddsTheReportsOfAFolder();
     void deleteAsksAndUndoBringsTheWeekBack();
     void deleteCancelledKeepsTheWeek();
     void openReportShowsItOrSaysItIsGone();
@@ -380,6 +381,33 @@ void SeasonWindowTest::exportWritesTheWeeksShown()
     QCOMPARE(file.readAll(), QByteArray("\xEF\xBB\xBF"
                                         "Vecka;Omgång;Rader;Insats;Förväntat;Rätt;Vinst;Netto\r\n"
                                         "2025-12-20;4969;80;80,00;95,00;9;0,00;-80,00\r\n"));
+}
+
+void SeasonWindowTest::importAddsTheReportsOfAFolder()
+{
+    QTemporaryDir folder;
+    QVERIFY(QFile::copy(testDataPath(QStringLiteral("reports/mixed.txt")),
+                        folder.filePath(QStringLiteral("Trivane-261219.txt"))));
+    QFile notes(folder.filePath(QStringLiteral("Trivane-261212.txt")));
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.write("Köp mjölk\r\n");
+    notes.close();
+    SeasonFixture f({});
+    f.open();
+    QCOMPARE(f.table()->model()->rowCount(), 0);
+    QCOMPARE(f.totals(), QStringLiteral("Säsongen: inga veckor"));
+    int rowsWhileSaid = -1;
+    MessageCatcher catcher([&] { rowsWhileSaid = f.table()->model()->rowCount(); });
+    FileDialog::setNextFolder(folder.path());
+    f.click(QStringLiteral("importButton"));
+    QCOMPARE(catcher.texts(),
+             QStringList{QStringLiteral("1 vecka inläst, 1 fil var ingen rapport")});
+    // The summary stands over the week read in.
+    QCOMPARE(rowsWhileSaid, 1);
+    QCOMPARE(f.row(0), (QStringList{"2026-12-19", "–", "480", "480 kr", "–", "–", "–", "–"}));
+    QCOMPARE(f.totals(), QStringLiteral("Säsongen: 1 vecka, insats 480 kr, vinst 0 kr, netto " MINUS
+                                        "480 kr, 0,00 kr per krona; förväntat –; 1 vecka utan "
+                                        "resultat"));
 }
 
 void SeasonWindowTest::deleteAsksAndUndoBringsTheWeekBack()
