@@ -543,6 +543,7 @@ INSTANTIATE_TEST_SUITE_P(
     Records, BrokenRecord,
     ::testing::Values(
         RecordCase{"momentWithoutSeconds", [](SeasonRecord& r) { r.moment = "2026-09-12 09:05"; }},
+        RecordCase{"yearOfThreeDigits", [](SeasonRecord& r) { r.moment = "0226-09-12 09:05:07"; }},
         RecordCase{"monthThirteen", [](SeasonRecord& r) { r.moment = "2026-13-12 09:05:07"; }},
         RecordCase{"letterInTheMoment", [](SeasonRecord& r) { r.moment = "2026-09-1x 09:05:07"; }},
         RecordCase{"signsCutShort", [](SeasonRecord& r) { r.signCodes.resize(48); }},
