@@ -311,6 +311,43 @@ TEST(SeasonChart, axisGroupsThousands)
     EXPECT_EQ(axisKronorText(0), "0");
 }
 
+// ---- the weeks whose result is still to be asked for ----
+
+struct AwaitingCase {
+    const char* name;
+    long long now; // UTC seconds
+    const char* oldestFirst;
+};
+
+void PrintTo(const AwaitingCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class AwaitingResult : public ::testing::TestWithParam<AwaitingCase> {};
+
+// D closes 2025-12-27 15:59 CET, E 2026-09-26 15:59 CEST, F names its draw but not its close;
+// A, B and C are settled or have no draw number.
+TEST_P(AwaitingResult, namesClosedDrawsNotSettled)
+{
+    std::vector<SeasonWeek> weeks = weeksNamed("ABCDE");
+    weeks[3].closeOfPlay = "2025-12-27T15:59:00+01:00";
+    weeks[4].closeOfPlay = "2026-09-26T15:59:00+02:00";
+    weeks.push_back(week(6, {2026, 10, 3, 9, 0, 0}, 80, 4974, std::nullopt, std::nullopt));
+    std::string keys;
+    for (const SeasonWeek& w : weeksAwaitingResult(weeks, GetParam().now)) {
+        keys += static_cast<char>('A' + w.key - 1);
+    }
+    EXPECT_EQ(keys, GetParam().oldestFirst);
+}
+
+// 2026-09-26 13:59 UTC is 1790431140.
+INSTANTIATE_TEST_SUITE_P(Moments, AwaitingResult,
+                         ::testing::Values(AwaitingCase{"atEsClose", 1790431140, "DEF"},
+                                           AwaitingCase{"justBeforeEsClose", 1790431139, "DF"},
+                                           AwaitingCase{"beforeAnyClose", 0, "F"}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
 // ---- the spreadsheet ----
 
 #define BOM "\xEF\xBB\xBF"
@@ -543,6 +580,7 @@ INSTANTIATE_TEST_SUITE_P(
     Records, BrokenRecord,
     ::testing::Values(
         RecordCase{"momentWithoutSeconds", [](SeasonRecord& r) { r.moment = "2026-09-12 09:05"; }},
+        RecordCase{"yearOfThreeDigits", [](SeasonRecord& r) { r.moment = "0226-09-12 09:05:07"; }},
         RecordCase{"monthThirteen", [](SeasonRecord& r) { r.moment = "2026-13-12 09:05:07"; }},
         RecordCase{"letterInTheMoment", [](SeasonRecord& r) { r.moment = "2026-09-1x 09:05:07"; }},
         RecordCase{"signsCutShort", [](SeasonRecord& r) { r.signCodes.resize(48); }},

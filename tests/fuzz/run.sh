@@ -61,5 +61,6 @@ season)
 esac
 clang++ "${sources[@]}" "${core_sources[@]}" "${flags[@]}" -o "$build_dir/fuzz/$target-fuzz"
 cp "${seeds[@]}" "$corpus/"
+# A crash fails the test: libFuzzer's own exit code for it, 77, is the one ctest reads as a skip.
 "$build_dir/fuzz/$target-fuzz" -max_total_time="$seconds" -max_len="$max_len" \
-    -print_final_stats=1 "$corpus"
+    -error_exitcode=1 -artifact_prefix="$build_dir/fuzz/$target-" -print_final_stats=1 "$corpus"

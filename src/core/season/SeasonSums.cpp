@@ -2,6 +2,7 @@
 #include "core/season/SeasonSums.h"
 
 #include "core/grading/Payout.h"
+#include "core/operator/OperatorTime.h"
 #include "core/text/SwedishNumber.h"
 
 #include <algorithm>
@@ -64,6 +65,23 @@ std::vector<SeasonWeek> weeksOfYear(const std::vector<SeasonWeek>& weeks, std::o
     std::copy_if(weeks.begin(), weeks.end(), std::back_inserter(out),
                  [year](const SeasonWeek& week) { return !year || week.moment.year == *year; });
     std::stable_sort(out.begin(), out.end(), newerFirst);
+    return out;
+}
+
+std::vector<SeasonWeek> weeksAwaitingResult(const std::vector<SeasonWeek>& weeks,
+                                            long long nowUtcSeconds)
+{
+    std::vector<SeasonWeek> out;
+    for (const SeasonWeek& week : weeksOfYear(weeks, std::nullopt)) {
+        if (!week.drawNumber || week.settlement) {
+            continue;
+        }
+        const auto close = week.closeOfPlay ? parseOperatorTime(*week.closeOfPlay) : std::nullopt;
+        if (!close || utcSeconds(close->local, close->offsetMinutes) <= nowUtcSeconds) {
+            out.push_back(week);
+        }
+    }
+    std::reverse(out.begin(), out.end());
     return out;
 }
 

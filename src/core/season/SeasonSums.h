@@ -17,6 +17,11 @@ std::vector<int> seasonYears(const std::vector<SeasonWeek>& weeks);
 // The weeks of `year` (nullopt: all), newest first, as the table lists them.
 std::vector<SeasonWeek> weeksOfYear(const std::vector<SeasonWeek>& weeks, std::optional<int> year);
 
+// The weeks "Hämta saknade resultat" asks the operator about, oldest first: those with a draw
+// number, not settled, whose close of play has passed by `nowUtcSeconds` (or is not known).
+std::vector<SeasonWeek> weeksAwaitingResult(const std::vector<SeasonWeek>& weeks,
+                                            long long nowUtcSeconds);
+
 // The season's sums. Every week's stake counts, as it was paid; a week not settled yet has
 // won nothing so far, so it lowers the net until its result comes. The expected payout per
 // krona is over the weeks whose worth was shown at "Klar".
