@@ -4,8 +4,7 @@
 #include "app/operator/OperatorClient.h"
 #include "app/operator/ResultFetch.h"
 #include "app/season/SeasonStore.h"
-
-#include <algorithm>
+#include "core/season/SeasonSums.h"
 
 using namespace trivane;
 
@@ -18,20 +17,11 @@ MissingResults::MissingResults(OperatorClient& client, SeasonStore& store, QObje
 QList<int> MissingResults::drawsToAsk(const std::vector<SeasonWeek>& weeks, const QDateTime& now)
 {
     QList<int> draws;
-    for (const SeasonWeek& week : weeks) {
-        if (!week.drawNumber || week.settlement || draws.contains(*week.drawNumber)) {
-            continue;
+    for (const SeasonWeek& week : weeksAwaitingResult(weeks, now.toSecsSinceEpoch())) {
+        if (!draws.contains(*week.drawNumber)) {
+            draws.append(*week.drawNumber);
         }
-        if (week.closeOfPlay) {
-            const QDateTime close =
-                QDateTime::fromString(QString::fromStdString(*week.closeOfPlay), Qt::ISODate);
-            if (close.isValid() && close > now) {
-                continue;
-            }
-        }
-        draws.append(*week.drawNumber);
     }
-    std::sort(draws.begin(), draws.end());
     return draws;
 }
 

@@ -25,8 +25,7 @@ class MissingResults : public QObject {
 public:
     MissingResults(OperatorClient& client, SeasonStore& store, QObject* parent = nullptr);
 
-    // The draws of the weeks with a draw number, not settled, whose close of play has passed at
-    // `now` (a week that names no close is asked about too): each once, oldest first.
+    // The draws of the weeks awaiting their result at `now`, each once, oldest first.
     static QList<int> drawsToAsk(const std::vector<trivane::SeasonWeek>& weeks,
                                  const QDateTime& now);
 
