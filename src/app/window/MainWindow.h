@@ -66,7 +66,9 @@
 #include <memory>
 #include <optional>
 
+class DrawFigures;
 class DrawPanel;
+class EditHistory;
 class ElidedLabel;
 class Form;
 class FormArea;
@@ -100,6 +102,8 @@ public:
     void setNetworkTimeout(std::chrono::milliseconds timeout);
     // Follows the week's draw ("Följ omgången"); tests set its clock.
     DrawFollow* drawFollow() const;
+    // "Redigera → Ångra / Gör om": the rooms with steps of their own push them here.
+    EditHistory* editHistory() const { return m_history.get(); }
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -145,4 +149,8 @@ private:
     // The week's fetching, following and turnover: a child of the window, but declared after
     // the week so that it goes before it.
     std::unique_ptr<WeekOperator> m_operator;
+    // The signs' steps and every other the player can take back; the own percentages and the
+    // jackpot of the week's draw. Declared after the week as the operator is.
+    std::unique_ptr<EditHistory> m_history;
+    std::unique_ptr<DrawFigures> m_figures;
 };

@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/forecast/LocalSearch.h"
+
+#include "core/forecast/SearchNeighbours.h"
+
+#include <algorithm>
+
+namespace trivane {
+
+namespace {
+
+// The workers report after about this much work: one unit is roughly the valuing of an
+// 80-row system, a few tenths of a millisecond on a desktop.
+constexpr long long kWorkPerReport = 100;
+
+// A step of a climb takes this share of what is left of a start's part of the bar.
+constexpr double kStepShare = 0.25;
+
+} // namespace
+
+LocalSearch::LocalSearch(const PayoutModel& model, SearchGoal goal,
+                         const std::array<bool, kMatchCount>& kept, int threads,
+                         const std::atomic<bool>& stop,
+                         const std::function<void(const SearchProgress&)>& progress)
+    : m_model(model)
+    , m_goal(goal)
+    , m_kept(kept)
+    , m_stop(stop)
+    , m_progress(progress)
+    , m_workers(threads, stop)
+    , m_scratch(static_cast<std::size_t>(m_workers.threads()))
+{}
+
+LocalSearch::Key LocalSearch::keyOf(const SignCodeRow& codes)
+{
+    Key key = 0;
+    for (const SignCode& code : codes) {
+        Key nibble = code.kind == MatchKind::Secure ? 8 : 0;
+        for (const Sign sign : kSigns) {
+            nibble |= code.cell.covers(sign) ? Key{1} << static_cast<unsigned>(sign) : 0;
+        }
+        key = key << 4 | nibble;
+    }
+    return key;
+}
+
+std::optional<std::vector<PayoutForecast>>
+LocalSearch::values(const std::vector<SignCodeRow>& systems)
+{
+    // The new systems, each once, in the order they first appear.
+    std::vector<std::size_t> fresh;
+    {
+        std::unordered_map<Key, bool> seen;
+        for (std::size_t i = 0; i < systems.size(); ++i) {
+            const Key key = keyOf(systems[i]);
+            if (m_values.count(key) == 0 && seen.emplace(key, true).second) {
+                fresh.push_back(i);
+            }
+        }
+    }
+    std::vector<PayoutForecast> valued(fresh.size());
+    {
+        const std::lock_guard lock(m_progressMutex);
+        m_stepSize = fresh.size();
+        m_stepDone = 0;
+        // Hedged systems take longer to value: about as their secure outcomes that hold.
+        m_workPerSystem = 1;
+        if (!fresh.empty()) {
+            long long outcomes = 1;
+            for (const SignCode& code : systems[fresh.front()]) {
+                outcomes *= code.kind == MatchKind::Secure ? code.cell.signCount() : 1;
+            }
+            m_workPerSystem = outcomes;
+        }
+    }
+    const bool done = m_workers.run(fresh.size(), [&](std::size_t i, int worker) {
+        const SignCodeRow& codes = systems[fresh[i]];
+        USide& u = m_scratch[static_cast<std::size_t>(worker)];
+        m_model.fillUSide(codes, u);
+        valued[i] = m_model.forecast(m_model.secureSide(codes), u);
+        m_stepDone.fetch_add(1);
+        report(1);
+    });
+    if (!done) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+        m_values.emplace(keyOf(systems[fresh[i]]), valued[i]);
+    }
+    std::vector<PayoutForecast> out;
+    out.reserve(systems.size());
+    for (const SignCodeRow& codes : systems) {
+        out.push_back(m_values.at(keyOf(codes)));
+    }
+    return out;
+}
+
+void LocalSearch::report(std::size_t valuedNow)
+{
+    if (!m_progress) {
+        return;
+    }
+    const long long work = m_work.fetch_add(static_cast<long long>(valuedNow) * m_workPerSystem) +
+                           static_cast<long long>(valuedNow) * m_workPerSystem;
+    const std::unique_lock lock(m_progressMutex, std::try_to_lock);
+    if (!lock.owns_lock() || work - m_reportedWork < kWorkPerReport) {
+        return;
+    }
+    m_reportedWork = work;
+    const double step =
+        m_stepSize == 0 ? 1.0
+                        : static_cast<double>(m_stepDone.load()) / static_cast<double>(m_stepSize);
+    m_progress(SearchProgress{std::min(1.0, m_doneBefore + m_stepShare * step), m_best});
+}
+
+std::optional<SignCodeRow> LocalSearch::climb(const std::vector<SignCodeRow>& starts)
+{
+    std::optional<SignCodeRow> best;
+    double bestWorth = 0;
+    for (std::size_t s = 0; s < starts.size(); ++s) {
+        const auto count = static_cast<double>(starts.size());
+        const double startFrom = static_cast<double>(s) / count;
+        const double startSpan = 1.0 / count;
+        double left = 1.0; // of the start's span
+        const auto setStep = [&](double share) {
+            const std::lock_guard lock(m_progressMutex);
+            m_doneBefore = startFrom + startSpan * (1.0 - left);
+            m_stepShare = startSpan * left * share;
+        };
+        setStep(0);
+        const auto first = values({starts[s]});
+        if (!first) {
+            return std::nullopt;
+        }
+        SignCodeRow current = starts[s];
+        PayoutForecast currentForecast = first->front();
+        for (;;) {
+            if (!best || goalWorth(currentForecast, m_goal) > bestWorth) {
+                const std::lock_guard lock(m_progressMutex);
+                m_best = currentForecast;
+            }
+            setStep(kStepShare);
+            const std::vector<SignCodeRow> around = searchNeighbours(current, m_kept);
+            const auto valued = values(around);
+            if (!valued) {
+                return std::nullopt;
+            }
+            left *= 1.0 - kStepShare;
+            std::size_t top = around.size();
+            double topWorth = goalWorth(currentForecast, m_goal);
+            for (std::size_t i = 0; i < around.size(); ++i) {
+                const double worth = goalWorth((*valued)[i], m_goal);
+                if (worth > topWorth) {
+                    top = i;
+                    topWorth = worth;
+                }
+            }
+            if (top == around.size()) {
+                break;
+            }
+            current = around[top];
+            currentForecast = (*valued)[top];
+        }
+        const double worth = goalWorth(currentForecast, m_goal);
+        if (!best || worth > bestWorth) {
+            best = current;
+            bestWorth = worth;
+        }
+    }
+    return best;
+}
+
+} // namespace trivane
