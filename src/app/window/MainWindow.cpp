@@ -329,11 +329,10 @@ void MainWindow::onZoomChosen(const ZoomLevel& zoom)
 
 void MainWindow::onSeasonChosen()
 {
-    SeasonWindow::showFor(this, {m_recorder, nullptr, nullptr,
+    SeasonWindow::showFor(this, {m_recorder, nullptr, m_history->stack(),
                                  [this] { return m_operator->drawFollow()->now(); },
                                  [this](const QString& path) {
-                                     if (openReport(path)) {
-                                         activateWindow();
-                                     }
+                                     openReport(path);
+                                     activateWindow();
                                  }});
 }
