@@ -13,6 +13,8 @@
 #include "app/widgets/FileDialog.h"
 #include "app/widgets/LayoutUnits.h"
 
+#include <QAction>
+
 #include <QApplication>
 #include <QCategoryAxis>
 #include <QChartView>
@@ -206,6 +208,7 @@ private slots:
     void openReportShowsItOrSaysItIsGone();
     void missingResultsAreFetchedOneAtATime();
     void missingResultsCanBeCancelled();
+    void mainWindowOpensItAndTakesTheRemovalBack();
     void cleanup();
 };
 
@@ -555,6 +558,36 @@ void SeasonWindowTest::missingResultsCanBeCancelled()
     QCOMPARE(catcher.texts(), QStringList());
     QCOMPARE(f.row(0), kUnsettledRow);
     QVERIFY(f.control<QPushButton>(QStringLiteral("fetchMissingButton"))->isEnabled());
+}
+
+void SeasonWindowTest::mainWindowOpensItAndTakesTheRemovalBack()
+{
+    WindowFixture f;
+    QVERIFY(SeasonStore()
+                .insert(week({2026, 12, 26, 10, 0, 0}, test::startUpCodes(), 80, 4974, std::nullopt,
+                             std::nullopt))
+                .done);
+    f.window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window()));
+    QTest::keyClick(f.window(), Qt::Key_H, Qt::ControlModifier);
+    auto* season = f.window()->findChild<SeasonWindow*>();
+    QVERIFY(season != nullptr && season->isVisible());
+    auto* table = season->findChild<QTableView*>(QStringLiteral("seasonTable"));
+    QCOMPARE(table->model()->rowCount(), 1);
+    table->setCurrentIndex(table->model()->index(0, 0));
+    {
+        MessageCatcher catcher;
+        catcher.answer({QStringLiteral("Ta bort")});
+        QTest::mouseClick(season->findChild<QPushButton*>(QStringLiteral("deleteButton")),
+                          Qt::LeftButton);
+    }
+    QCOMPARE(table->model()->rowCount(), 0);
+    auto* undo = f.control<QAction>(QStringLiteral("undoAction"));
+    QCOMPARE(undo->text(), QStringLiteral("&Ångra Ta bort veckan 2026-12-26"));
+    // Ctrl+Z in the main window brings it back.
+    QTest::keyClick(f.window(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(table->model()->rowCount(), 1);
+    QCOMPARE(table->model()->index(0, 0).data().toString(), QStringLiteral("2026-12-26"));
 }
 
 void SeasonWindowTest::cleanup()
