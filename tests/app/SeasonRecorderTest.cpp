@@ -59,27 +59,27 @@ private slots:
 void SeasonRecorderTest::keepsTheWeekAndItsResult()
 {
     QTemporaryDir dir;
-    SeasonStore store(dir.filePath(kFileName));
-    SeasonRecorder recorder(&store);
+    Week week;
+    SeasonRecorder recorder(week, dir.filePath(kFileName));
     QSignalSpy changed(&recorder, &SeasonRecorder::seasonChanged);
     QSignalSpy notSaved(&recorder, &SeasonRecorder::notSaved);
-    Week week = playedWeek({2026, 9, 12, 9, 0, 0});
+    // A week without a system keeps nothing; nor does one without a result settle anything.
+    recorder.keepWeek(QStringLiteral("/r/none.txt"), std::nullopt);
+    QCOMPARE(changed.count(), 0);
+    week = playedWeek({2026, 9, 12, 9, 0, 0});
     const SeasonForecast worth{390.40, 1'424'395, std::nullopt, {}};
-    recorder.keepWeek(week, QStringLiteral("/r/Trivane-260912.txt"), worth);
+    recorder.keepWeek(QStringLiteral("/r/Trivane-260912.txt"), worth);
     QCOMPARE(changed.count(), 1);
     // The same system again changes nothing.
-    recorder.keepWeek(week, QStringLiteral("/r/Trivane-260912.txt"), std::nullopt);
-    QCOMPARE(changed.count(), 1);
-    // A week without a system keeps nothing; nor does one without a result settle anything.
-    recorder.keepWeek(Week(), QStringLiteral("/r/none.txt"), std::nullopt);
-    recorder.settleWeek(week);
+    recorder.keepWeek(QStringLiteral("/r/Trivane-260912.txt"), std::nullopt);
+    recorder.onResultTaken();
     QCOMPARE(changed.count(), 1);
 
     week.setDrawResult(result4970());
-    recorder.settleWeek(week);
+    recorder.onResultTaken();
     QCOMPARE(changed.count(), 2);
     QCOMPARE(notSaved.count(), 0);
-    const std::vector<SeasonWeek> weeks = store.load().weeks;
+    const std::vector<SeasonWeek> weeks = recorder.store().load().weeks;
     QCOMPARE(weeks.size(), 1u);
     QCOMPARE(weeks[0].drawNumber, 4970);
     QCOMPARE(weeks[0].closeOfPlay, std::optional<std::string>("2026-09-12T15:59:00+02:00"));
@@ -98,14 +98,13 @@ void SeasonRecorderTest::weekNotSavedIsKeptWithTheNext()
         QFile inTheWay(folder);
         QVERIFY(inTheWay.open(QIODevice::WriteOnly));
     }
-    SeasonStore store(QDir(folder).filePath(kFileName));
-    SeasonRecorder recorder(&store);
+    Week week = playedWeek({2026, 9, 12, 9, 0, 0});
+    SeasonRecorder recorder(week, QDir(folder).filePath(kFileName));
     QSignalSpy changed(&recorder, &SeasonRecorder::seasonChanged);
     QSignalSpy notSaved(&recorder, &SeasonRecorder::notSaved);
-    Week first = playedWeek({2026, 9, 12, 9, 0, 0});
-    recorder.keepWeek(first, QStringLiteral("/r/Trivane-260912.txt"), std::nullopt);
-    first.setDrawResult(result4970());
-    recorder.settleWeek(first);
+    recorder.keepWeek(QStringLiteral("/r/Trivane-260912.txt"), std::nullopt);
+    week.setDrawResult(result4970());
+    recorder.onResultTaken();
     const QString said = QStringLiteral("Veckan kunde inte sparas i Mina veckor: det finns en fil "
                                         "i stället för mappen %1")
                              .arg(QDir::toNativeSeparators(folder));
@@ -115,11 +114,11 @@ void SeasonRecorderTest::weekNotSavedIsKeptWithTheNext()
     QCOMPARE(changed.count(), 0);
 
     QVERIFY(QFile::remove(folder));
-    recorder.keepWeek(playedWeek({2026, 9, 13, 9, 0, 0}), QStringLiteral("/r/Trivane-260913.txt"),
-                      std::nullopt);
+    week = playedWeek({2026, 9, 13, 9, 0, 0});
+    recorder.keepWeek(QStringLiteral("/r/Trivane-260913.txt"), std::nullopt);
     QCOMPARE(notSaved.count(), 2);
     QCOMPARE(changed.count(), 1);
-    const std::vector<SeasonWeek> weeks = store.load().weeks;
+    const std::vector<SeasonWeek> weeks = recorder.store().load().weeks;
     QCOMPARE(weeks.size(), 2u);
     QCOMPARE(weeks[0].reportPath, std::string("/r/Trivane-260912.txt"));
     QVERIFY(weeks[0].settlement);
@@ -139,15 +138,15 @@ void SeasonRecorderTest::fileSetAsideIsSaidOnce()
         QVERIFY(notADatabase.open(QIODevice::WriteOnly));
         notADatabase.write(QByteArray("Vecka;Omgång\r\n").repeated(40));
     }
-    SeasonStore store(path);
-    SeasonRecorder recorder(&store);
+    const Week week = playedWeek({2026, 9, 12, 9, 0, 0});
+    SeasonRecorder recorder(week, path);
     QSignalSpy setAside(&recorder, &SeasonRecorder::setAside);
     recorder.openSoon();
     QVERIFY(setAside.wait(10000));
     QCOMPARE(setAside.at(0).at(0).toString(),
              QStringLiteral("Mina veckor kunde inte läsas: filen är ingen databas. Filen är "
                             "sparad som Trivane-veckor.sqlite.bak och en ny har börjats."));
-    recorder.keepWeek(playedWeek({2026, 9, 12, 9, 0, 0}), QStringLiteral("/r/a.txt"), std::nullopt);
+    recorder.keepWeek(QStringLiteral("/r/a.txt"), std::nullopt);
     QCOMPARE(setAside.count(), 1);
     QVERIFY(QFile::exists(path + ".bak"));
 }

@@ -14,10 +14,13 @@ constexpr int kOpenDelayMilliseconds = 1500;
 
 } // namespace
 
-SeasonRecorder::SeasonRecorder(SeasonStore* store, QObject* parent)
+SeasonRecorder::SeasonRecorder(const trivane::Week& week, const QString& path, QObject* parent)
     : QObject(parent)
-    , m_store(store)
+    , m_week(week)
+    , m_store(std::make_unique<SeasonStore>(path))
 {}
+
+SeasonRecorder::~SeasonRecorder() = default;
 
 void SeasonRecorder::openSoon()
 {
@@ -29,10 +32,10 @@ void SeasonRecorder::openSoon()
     });
 }
 
-void SeasonRecorder::keepWeek(const trivane::Week& week, const QString& reportPath,
+void SeasonRecorder::keepWeek(const QString& reportPath,
                               const std::optional<trivane::SeasonForecast>& expected)
 {
-    const auto kept = trivane::keptWeek(week, reportPath.toStdString(), expected);
+    const auto kept = trivane::keptWeek(m_week, reportPath.toStdString(), expected);
     if (!kept) {
         return;
     }
@@ -43,12 +46,12 @@ void SeasonRecorder::keepWeek(const trivane::Week& week, const QString& reportPa
     report(flushed, reason, changed);
 }
 
-void SeasonRecorder::settleWeek(const trivane::Week& week)
+void SeasonRecorder::onResultTaken()
 {
-    if (!week.drawResult()) {
+    if (!m_week.drawResult()) {
         return;
     }
-    m_pendingResults.push_back({*week.drawResult(), week.draw()});
+    m_pendingResults.push_back({*m_week.drawResult(), m_week.draw()});
     QString reason;
     bool changed = false;
     const bool flushed = flush(&reason, &changed);

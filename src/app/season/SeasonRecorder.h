@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -17,26 +18,31 @@ namespace trivane {
 class Week;
 }
 
-// Keeps the season as the weeks are played: the week "Klar" made, and its settlement once the
-// week's result is held. The store opens a while after the window is up, or at the first week
-// kept, whichever comes first. A week or a result that could not be kept is said for the
-// status bar and kept again with the next, for as long as the program runs.
+// Keeps the season as the window's week is played: the week "Klar" made, and its settlement
+// once the week's result is held. It owns the season's store, which opens a while after the
+// window is up, or at the first week kept, whichever comes first. A week or a result that
+// could not be kept is said for the status bar and kept again with the next, for as long as
+// the program runs.
 class SeasonRecorder : public QObject {
     Q_OBJECT
 
 public:
-    explicit SeasonRecorder(SeasonStore* store, QObject* parent = nullptr);
+    // `week` is the window's and outlives this; the store's file is at `path`.
+    SeasonRecorder(const trivane::Week& week, const QString& path, QObject* parent = nullptr);
+    ~SeasonRecorder() override;
 
-    SeasonStore* store() const { return m_store; }
+    SeasonStore& store() const { return *m_store; }
 
     // Opens the store from the event loop, once the window has long been shown.
     void openSoon();
 
     // "Klar" wrote the week's report at `reportPath`; `expected` is the worth the panel showed.
-    void keepWeek(const trivane::Week& week, const QString& reportPath,
+    void keepWeek(const QString& reportPath,
                   const std::optional<trivane::SeasonForecast>& expected);
+
+public slots:
     // The week's result is held (fetched, opened from a file or followed to the end).
-    void settleWeek(const trivane::Week& week);
+    void onResultTaken();
 
 signals:
     // A week was kept or settled: the season window reads the store again.
@@ -55,7 +61,8 @@ private:
     bool flush(QString* reason, bool* changed);
     void report(bool kept, const QString& reason, bool changed);
 
-    SeasonStore* m_store;
+    const trivane::Week& m_week;
+    std::unique_ptr<SeasonStore> m_store;
     std::vector<trivane::SeasonWeek> m_pendingWeeks;
     std::vector<PendingResult> m_pendingResults;
 };
