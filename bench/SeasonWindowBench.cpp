@@ -10,6 +10,7 @@
 #include "app/season/SeasonStore.h"
 #include "app/seasonwindow/ChartLibrary.h"
 #include "app/seasonwindow/SeasonWindow.h"
+#include "core/week/Week.h"
 
 #include <QApplication>
 #include <QDate>
@@ -53,8 +54,8 @@ SeasonWeek keptWeek(int i)
 
 struct Season {
     QTemporaryDir dir;
-    SeasonStore store{dir.filePath(QStringLiteral("Trivane-veckor.sqlite"))};
-    SeasonRecorder recorder{&store};
+    Week week;
+    SeasonRecorder recorder{week, dir.filePath(QStringLiteral("Trivane-veckor.sqlite"))};
     OperatorClient client;
     QUndoStack undo;
     QWidget main;
@@ -62,7 +63,7 @@ struct Season {
     Season()
     {
         for (int i = 0; i < kWeeks; ++i) {
-            store.insert(keptWeek(i));
+            recorder.store().insert(keptWeek(i));
         }
     }
 

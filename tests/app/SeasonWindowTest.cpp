@@ -12,6 +12,7 @@
 #include "app/seasonwindow/ChartLibrary.h"
 #include "app/widgets/FileDialog.h"
 #include "app/widgets/LayoutUnits.h"
+#include "core/week/Week.h"
 
 #include <QAction>
 
@@ -94,12 +95,11 @@ class SeasonFixture {
 public:
     explicit SeasonFixture(const std::vector<SeasonWeek>& weeks,
                            const QDateTime& now = QDateTime(QDate(2026, 12, 27), QTime(12, 0)))
-        : m_store(m_dir.filePath(QStringLiteral("Trivane-veckor.sqlite")))
-        , m_recorder(&m_store)
+        : m_recorder(m_week, m_dir.filePath(QStringLiteral("Trivane-veckor.sqlite")))
         , m_now(now)
     {
         for (const SeasonWeek& w : weeks) {
-            if (!m_store.insert(w).done) {
+            if (!m_recorder.store().insert(w).done) {
                 qFatal("the fixture's week was not kept");
             }
         }
@@ -114,7 +114,7 @@ public:
         return m_window;
     }
 
-    SeasonStore& store() { return m_store; }
+    SeasonStore& store() { return m_recorder.store(); }
     QUndoStack& undo() { return m_undo; }
     const QStringList& opened() const { return m_opened; }
     QWidget& main() { return m_main; }
@@ -171,7 +171,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    SeasonStore m_store;
+    Week m_week;
     SeasonRecorder m_recorder;
     OperatorClient m_client;
     QUndoStack m_undo;

@@ -17,7 +17,7 @@ void DeleteWeekCommand::undo()
     if (!m_recorder || !m_done) {
         return;
     }
-    const SeasonStore::Written written = m_recorder->store()->insert(m_week);
+    const SeasonStore::Written written = m_recorder->store().insert(m_week);
     if (written.done) {
         m_week.key = written.key;
         m_done = false;
@@ -31,7 +31,7 @@ void DeleteWeekCommand::redo()
     if (!m_recorder || m_done) {
         return;
     }
-    if (m_recorder->store()->remove(m_week.key).done) {
+    if (m_recorder->store().remove(m_week.key).done) {
         m_done = true;
         emit m_recorder->seasonChanged();
     }

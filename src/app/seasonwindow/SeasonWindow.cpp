@@ -76,7 +76,7 @@ SeasonWindow::SeasonWindow(const Services& services, QWidget* parent)
     , m_chart(new SeasonChartPanel(this))
     , m_missing(new MissingResults(services.client != nullptr ? *services.client
                                                               : *new OperatorClient(this),
-                                   *services.recorder->store(), this))
+                                   services.recorder->store(), this))
 {
     setObjectName(QStringLiteral("season"));
     setWindowTitle(QStringLiteral("Trivane – Mina veckor"));
@@ -189,7 +189,7 @@ void SeasonWindow::changeEvent(QEvent* event)
 
 void SeasonWindow::reload()
 {
-    SeasonStore::Loaded loaded = m_services.recorder->store()->load();
+    SeasonStore::Loaded loaded = m_services.recorder->store().load();
     m_weeks = std::move(loaded.weeks);
     m_status->setText(
         loaded.done ? QString() : QStringLiteral("Mina veckor kunde inte läsas: ") + loaded.reason);
@@ -257,7 +257,7 @@ void SeasonWindow::onExportClicked()
 
 void SeasonWindow::onImportClicked()
 {
-    SeasonFiles::importReports(this, *m_services.recorder->store(), [this] { reload(); });
+    SeasonFiles::importReports(this, m_services.recorder->store(), [this] { reload(); });
 }
 
 void SeasonWindow::onOpenReportClicked()
@@ -285,7 +285,7 @@ void SeasonWindow::onDeleteClicked()
             QStringLiteral("Ta bort"))) {
         return;
     }
-    const SeasonStore::Written removed = m_services.recorder->store()->remove(week->key);
+    const SeasonStore::Written removed = m_services.recorder->store().remove(week->key);
     if (!removed.done) {
         MessageBox::show(this, removed.reason);
         return;

@@ -46,11 +46,10 @@ using namespace trivane;
 MainWindow::MainWindow(std::unique_ptr<Clock> clock, QWidget* parent)
     : QMainWindow(parent)
     , m_clock(clock ? std::move(clock) : std::make_unique<SystemClock>())
-    , m_seasonStore(std::make_unique<SeasonStore>())
-    , m_recorder(new SeasonRecorder(m_seasonStore.get(), this))
     , m_operator(std::make_unique<WeekOperator>(m_week, *m_clock, this))
     , m_history(std::make_unique<EditHistory>(m_week, this))
     , m_figures(std::make_unique<DrawFigures>(m_week, this))
+    , m_season(std::make_unique<SeasonRecorder>(m_week, SeasonStore::defaultPath()))
 {
     setObjectName(QStringLiteral("Trivane"));
     // The caption is the program's own fixed text, version and all; it does not follow the
@@ -329,7 +328,7 @@ void MainWindow::onZoomChosen(const ZoomLevel& zoom)
 
 void MainWindow::onSeasonChosen()
 {
-    SeasonWindow::showFor(this, {m_recorder, nullptr, m_history->stack(),
+    SeasonWindow::showFor(this, {m_season.get(), nullptr, m_history->stack(),
                                  [this] { return m_operator->drawFollow()->now(); },
                                  [this](const QString& path) {
                                      openReport(path);

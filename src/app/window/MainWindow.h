@@ -74,7 +74,6 @@ class Form;
 class FormArea;
 class DrawFollow;
 class SeasonRecorder;
-class SeasonStore;
 class WeekOperator;
 class WindowMenus;
 
@@ -102,6 +101,8 @@ public:
     void setNetworkTimeout(std::chrono::milliseconds timeout);
     // Follows the week's draw ("Följ omgången"); tests set its clock.
     DrawFollow* drawFollow() const;
+    // Keeps the season's weeks ("Mina veckor") as they are played.
+    SeasonRecorder& season() const { return *m_season; }
     // "Redigera → Ångra / Gör om": the rooms with steps of their own push them here.
     EditHistory* editHistory() const { return m_history.get(); }
 
@@ -143,9 +144,6 @@ private:
     // Whether the player wants the draw's panel ("Visa → Matcherna"); it shows while the week
     // has a draw.
     bool m_drawShown = true;
-    // The season ("Mina veckor"): its file opens once the window is up, not at start.
-    std::unique_ptr<SeasonStore> m_seasonStore;
-    SeasonRecorder* m_recorder = nullptr;
     // The week's fetching, following and turnover: a child of the window, but declared after
     // the week so that it goes before it.
     std::unique_ptr<WeekOperator> m_operator;
@@ -153,4 +151,6 @@ private:
     // jackpot of the week's draw. Declared after the week as the operator is.
     std::unique_ptr<EditHistory> m_history;
     std::unique_ptr<DrawFigures> m_figures;
+    // The season kept as the week is played; declared after the week too.
+    std::unique_ptr<SeasonRecorder> m_season;
 };
