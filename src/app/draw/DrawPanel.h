@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/operator/Draw.h"
+#include "core/season/SeasonWeek.h"
 #include "core/week/Week.h"
 
 #include <QDockWidget>
@@ -36,6 +37,8 @@ public:
     // After render: the scores of a draw under way or settled in the table, and under it the
     // follower's line and how far the best coupon has come.
     void renderFollowing(const trivane::Week& week, const QString& followLine);
+    // What the panel shows the week's system is worth, while those figures are its own.
+    std::optional<trivane::SeasonForecast> shownWorth(const trivane::Week& week) const;
 
 private:
     void buildHeadings(QWidget* content);

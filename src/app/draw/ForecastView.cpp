@@ -96,6 +96,16 @@ void ForecastView::render(const Week& week)
     showExpected(draw, turnover, m_figures, false);
 }
 
+std::optional<SeasonForecast> ForecastView::shownWorth(const Week& week) const
+{
+    const auto turnover = week.closingTurnover();
+    if (!week.draw() || !turnover || !m_answered || !m_figures ||
+        *m_answered != ExpectedPayoutWorker::Job{week.signCodes(), *week.draw(), *turnover}) {
+        return std::nullopt;
+    }
+    return SeasonForecast{m_figures->total, *turnover, std::nullopt, {}};
+}
+
 void ForecastView::onWorkedOut(const ExpectedPayoutWorker::Job& job, const ExpectedPayout& payout)
 {
     if (m_asked != job) {

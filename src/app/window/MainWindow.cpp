@@ -10,6 +10,8 @@
 #include "app/messages/Reasons.h"
 #include "app/operator/WeekOperator.h"
 #include "app/platform/Desktop.h"
+#include "app/season/SeasonRecorder.h"
+#include "app/season/SeasonStore.h"
 #include "app/signentry/SignEntryColumn.h"
 #include "app/system/ReportFile.h"
 #include "app/weekfiles/WeekFiles.h"
@@ -41,6 +43,7 @@ MainWindow::MainWindow(std::unique_ptr<Clock> clock, QWidget* parent)
     : QMainWindow(parent)
     , m_clock(clock ? std::move(clock) : std::make_unique<SystemClock>())
     , m_operator(std::make_unique<WeekOperator>(m_week, *m_clock, this))
+    , m_season(std::make_unique<SeasonRecorder>(m_week, SeasonStore::defaultPath()))
 {
     setObjectName(QStringLiteral("Trivane"));
     // The caption is the program's own fixed text, version and all; it does not follow the
@@ -76,6 +79,15 @@ MainWindow::MainWindow(std::unique_ptr<Clock> clock, QWidget* parent)
     connect(m_operator.get(), &WeekOperator::weekChanged, this, &MainWindow::render);
     connect(m_operator.get(), &WeekOperator::drawTaken, this, [this] { m_drawShown = true; });
     connect(m_operator.get(), &WeekOperator::resultTaken, this, [this] { m_fileMessage.reset(); });
+    connect(m_operator.get(), &WeekOperator::resultTaken, m_season.get(),
+            &SeasonRecorder::onResultTaken);
+    connect(m_season.get(), &SeasonRecorder::notSaved, this, [this](const QString& text) {
+        m_fileMessage = text;
+        render();
+    });
+    connect(m_season.get(), &SeasonRecorder::setAside, this,
+            [this](const QString& text) { MessageBox::show(this, text); });
+    m_season->openSoon();
     render();
 }
 
@@ -190,6 +202,7 @@ void MainWindow::onKlarClicked()
     m_fileMessage = file.saved ? QStringLiteral("Sparat: ") + file.absolutePath : QString();
     if (file.saved) {
         m_menus->recentReports()->remember(file.absolutePath);
+        m_season->keepWeek(file.absolutePath, m_drawPanel->shownWorth(m_week));
     }
     render();
 }

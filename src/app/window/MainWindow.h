@@ -71,6 +71,7 @@ class ElidedLabel;
 class Form;
 class FormArea;
 class DrawFollow;
+class SeasonRecorder;
 class WeekOperator;
 class WindowMenus;
 
@@ -98,6 +99,8 @@ public:
     void setNetworkTimeout(std::chrono::milliseconds timeout);
     // Follows the week's draw ("Följ omgången"); tests set its clock.
     DrawFollow* drawFollow() const;
+    // Keeps the season's weeks ("Mina veckor") as they are played.
+    SeasonRecorder& season() const { return *m_season; }
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -139,4 +142,6 @@ private:
     // The week's fetching, following and turnover: a child of the window, but declared after
     // the week so that it goes before it.
     std::unique_ptr<WeekOperator> m_operator;
+    // The season kept as the week is played; declared after the week too.
+    std::unique_ptr<SeasonRecorder> m_season;
 };
