@@ -187,7 +187,9 @@ void SeasonStoreTest::settlesTheWeeksOfTheDraw()
     // the close of play.
     QVERIFY(store.record(weekAt({2026, 10, 3, 9, 0, 0}, "/r/own.txt", 4973)).done);
     QVERIFY(store.record(weekAt({2026, 9, 30, 20, 0, 0}, "/r/read.txt")).done);
-    QVERIFY(store.record(weekAt({2026, 9, 26, 9, 0, 0}, "/r/other.txt", 4972)).done);
+    SeasonWeek other = weekAt({2026, 9, 26, 9, 0, 0}, "/r/other.txt", 4972);
+    other.closeOfPlay = "2026-09-26T15:59:00+02:00";
+    QVERIFY(store.record(other).done);
     QVERIFY(store.record(weekAt({2026, 10, 3, 18, 0, 0}, "/r/late.txt")).done);
 
     const SeasonStore::Written settled = store.settle(result4973(), draw4973());
@@ -214,6 +216,15 @@ void SeasonStoreTest::settlesTheWeeksOfTheDraw()
     QCOMPARE(store.settle(result4973(), draw4973()).changed, 0);
     QVERIFY(store.record(weekAt({2026, 9, 29, 20, 0, 0}, "/r/read2.txt")).done);
     QCOMPARE(store.settle(result4973()).changed, 0);
+
+    // The week on screen takes the result the window holds, whatever draw it named before.
+    const SeasonStore::HeldWeek onScreen{{2026, 9, 26, 9, 0, 0}, test::mixedExampleCodes()};
+    QCOMPARE(store.settle(result4973(), std::nullopt, onScreen).changed, 1);
+    const SeasonWeek taken = store.load().weeks[2];
+    QCOMPARE(QString::fromStdString(taken.reportPath), QStringLiteral("/r/other.txt"));
+    QVERIFY(taken.settlement == paid);
+    QCOMPARE(taken.drawNumber, 4973);
+    QCOMPARE(taken.closeOfPlay, std::nullopt);
 }
 
 void SeasonStoreTest::removedWeekPutBack()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/operator/Draw.h"
+#include "core/season/SeasonWeek.h"
 #include "core/week/Week.h"
 
 #include <QDockWidget>
@@ -39,6 +40,8 @@ public:
     // After render: the scores of a draw under way or settled in the table, and under it the
     // follower's line and how far the best coupon has come.
     void renderFollowing(const trivane::Week& week, const QString& followLine);
+    // What the panel shows the week's system is worth, while those figures are its own.
+    std::optional<trivane::SeasonForecast> shownWorth(const trivane::Week& week) const;
 
 signals:
     // A double-click on match 1..13's odds: the player wants to give his own percentages.

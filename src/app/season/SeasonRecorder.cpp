@@ -51,7 +51,11 @@ void SeasonRecorder::onResultTaken()
     if (!m_week.drawResult()) {
         return;
     }
-    m_pendingResults.push_back({*m_week.drawResult(), m_week.draw()});
+    std::optional<SeasonStore::HeldWeek> held;
+    if (m_week.moment()) {
+        held = SeasonStore::HeldWeek{*m_week.moment(), m_week.signCodes()};
+    }
+    m_pendingResults.push_back({*m_week.drawResult(), m_week.draw(), held});
     QString reason;
     bool changed = false;
     const bool flushed = flush(&reason, &changed);
@@ -72,7 +76,8 @@ bool SeasonRecorder::flush(QString* reason, bool* changed)
     }
     while (!m_pendingResults.empty()) {
         const PendingResult& pending = m_pendingResults.front();
-        const SeasonStore::Written written = m_store->settle(pending.result, pending.draw);
+        const SeasonStore::Written written =
+            m_store->settle(pending.result, pending.draw, pending.held);
         if (!written.done) {
             *reason = written.reason;
             return false;

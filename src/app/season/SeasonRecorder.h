@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/season/SeasonStore.h"
 #include "core/operator/Draw.h"
 #include "core/operator/DrawResult.h"
 #include "core/season/SeasonWeek.h"
@@ -11,8 +12,6 @@
 #include <memory>
 #include <optional>
 #include <vector>
-
-class SeasonStore;
 
 namespace trivane {
 class Week;
@@ -56,6 +55,7 @@ private:
     struct PendingResult {
         trivane::DrawResult result;
         std::optional<trivane::Draw> draw;
+        std::optional<SeasonStore::HeldWeek> held;
     };
     // Keeps what waits, oldest first; false with the reason at the first that cannot be kept.
     bool flush(QString* reason, bool* changed);

@@ -237,26 +237,39 @@ SeasonStore::Written SeasonStore::record(const SeasonWeek& week)
 }
 
 SeasonStore::Written SeasonStore::settle(const trivane::DrawResult& result,
-                                         const std::optional<trivane::Draw>& draw)
+                                         const std::optional<trivane::Draw>& draw,
+                                         const std::optional<HeldWeek>& held)
 {
     Written out;
     out.done = m_database.write(
         [&](QSqlDatabase& db, QSqlError* error) {
             std::vector<SeasonWeek> candidates;
-            if (!selectWeeks(db, QStringLiteral("WHERE draw_number = ? OR draw_number IS NULL"),
-                             {result.drawNumber}, &candidates, error)) {
+            if (!selectWeeks(db,
+                             QStringLiteral("WHERE draw_number = ? OR draw_number IS NULL OR "
+                                            "moment = ?"),
+                             {result.drawNumber,
+                              held ? QString::fromStdString(trivane::recordMoment(held->moment))
+                                   : QString()},
+                             &candidates, error)) {
                 return false;
             }
             for (const SeasonWeek& week : candidates) {
-                if (!trivane::settledBy(week, result.drawNumber, draw,
-                                        utcOffsetMinutes(week.moment))) {
+                const bool onScreen =
+                    held && week.moment == held->moment && week.signCodes == held->codes;
+                if (!onScreen && !trivane::settledBy(week, result.drawNumber, draw,
+                                                     utcOffsetMinutes(week.moment))) {
                     continue;
                 }
                 SeasonWeek settled = week;
-                settled.drawNumber = result.drawNumber;
-                if (!settled.closeOfPlay && draw && draw->drawNumber == result.drawNumber) {
+                const bool itsDraw = draw && draw->drawNumber == result.drawNumber;
+                if (week.drawNumber != result.drawNumber) {
+                    // The week is this draw's now: a close of play it had was another's.
+                    settled.closeOfPlay =
+                        itsDraw ? std::optional(draw->regCloseTime) : std::nullopt;
+                } else if (!settled.closeOfPlay && itsDraw) {
                     settled.closeOfPlay = draw->regCloseTime;
                 }
+                settled.drawNumber = result.drawNumber;
                 settled.settlement = trivane::settlementOf(week.signCodes, result);
                 if (settled == week) {
                     continue;

@@ -53,11 +53,18 @@ public:
     // same signs stays as it is; with other signs its report was replaced, and so is its record.
     Written record(const trivane::SeasonWeek& week);
 
+    // The week on screen, whose result the window holds: its report's moment and its signs.
+    struct HeldWeek {
+        trivane::LocalDateTime moment;
+        trivane::SignCodeRow codes{};
+    };
     // The result of `result.drawNumber`: settles every week it belongs to (the week names the
-    // draw, or names none and was made in `draw`'s week, `draw` being that draw when known).
-    // A week so settled gets the draw's number.
+    // draw, or names none and was made in `draw`'s week, `draw` being that draw when known),
+    // and the week `held` on screen, whose result it is whatever draw it named. A week so
+    // settled gets the draw's number.
     Written settle(const trivane::DrawResult& result,
-                   const std::optional<trivane::Draw>& draw = std::nullopt);
+                   const std::optional<trivane::Draw>& draw = std::nullopt,
+                   const std::optional<HeldWeek>& held = std::nullopt);
 
     // Removes the week with that key; puts a removed week back (under a new key) for undo.
     Written remove(std::int64_t key);

@@ -94,6 +94,15 @@ MainWindow::MainWindow(std::unique_ptr<Clock> clock, QWidget* parent)
         m_figures->restoreForDraw();
     });
     connect(m_operator.get(), &WeekOperator::resultTaken, this, [this] { m_fileMessage.reset(); });
+    connect(m_operator.get(), &WeekOperator::resultTaken, m_season.get(),
+            &SeasonRecorder::onResultTaken);
+    connect(m_season.get(), &SeasonRecorder::notSaved, this, [this](const QString& text) {
+        m_fileMessage = text;
+        render();
+    });
+    connect(m_season.get(), &SeasonRecorder::setAside, this,
+            [this](const QString& text) { MessageBox::show(this, text); });
+    m_season->openSoon();
     render();
 }
 
@@ -211,6 +220,7 @@ void MainWindow::onKlarClicked()
     m_fileMessage = file.saved ? QStringLiteral("Sparat: ") + file.absolutePath : QString();
     if (file.saved) {
         m_menus->recentReports()->remember(file.absolutePath);
+        m_season->keepWeek(file.absolutePath, m_drawPanel->shownWorth(m_week));
     }
     render();
 }

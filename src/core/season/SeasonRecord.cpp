@@ -29,11 +29,15 @@ std::optional<int> digits(std::string_view text, std::size_t at, std::size_t cou
     return value;
 }
 
-std::string momentText(const LocalDateTime& when)
+} // namespace
+
+std::string recordMoment(const LocalDateTime& when)
 {
     return std::to_string(when.year) + "-" + twoDigits(when.month) + "-" + twoDigits(when.day) +
            " " + twoDigits(when.hour) + ":" + twoDigits(when.minute) + ":" + twoDigits(when.second);
 }
+
+namespace {
 
 std::optional<LocalDateTime> readMoment(std::string_view text)
 {
@@ -195,7 +199,7 @@ SeasonRecord recordOf(const SeasonWeek& week)
 {
     SeasonRecord record;
     record.key = week.key;
-    record.moment = momentText(week.moment);
+    record.moment = recordMoment(week.moment);
     record.reportPath = week.reportPath;
     for (const SignCode& code : week.signCodes) {
         record.signCodes += code.text();

@@ -35,6 +35,8 @@ struct SeasonRecord {
 };
 
 SeasonRecord recordOf(const SeasonWeek& week);
+// The moment as the record holds it: "2026-09-12 11:00:00".
+std::string recordMoment(const LocalDateTime& when);
 
 // The week the record holds; nullopt for a record no week of the program's could have left:
 // a moment or signs that do not read or are no system, rows or a stake that are not the
