@@ -180,6 +180,11 @@ chart = w.wait_for(lambda: next((n for n in w.walk(w.application())
 if not chart.description.startswith("Netto hittills "):
     w.fail("the chart describes itself as %r" % chart.description)
 
+# Ctrl+W closes the season, and the main window's Avsluta is in reach again.
+w.key("ctrl+w")
+w.wait_until("Ctrl+W did not close the season window",
+             lambda: (not any(n.getRole() == pyatspi.ROLE_TABLE and n.name == "Mina veckor"
+                              for n in w.walk(w.application())), None))
 w.quit()
 print("PASS: three weeks played and kept, one settled from the menu, one by Hämta saknade "
       "resultat, one left without a result, read back in Mina veckor")

@@ -86,9 +86,9 @@ void SeasonChartView::showSeason(const SeasonChartData& season)
     if (season.kronorMarks.size() >= 2) {
         const qreal low = season.kronorMarks.front();
         const qreal step = season.kronorMarks[1] - low;
-        // A category's label stands at its upper end: the lowest mark gets one of its own just
-        // above where the axis starts.
-        m_kronor->setStartValue(low - step / 1000);
+        // A category's label stands at its upper end and is cut to the category's height: the
+        // lowest mark ends a whole step that begins below the axis.
+        m_kronor->setStartValue(low - step);
         for (qsizetype i = 0; i < season.kronorMarks.size(); ++i) {
             m_kronor->append(season.markLabels.value(i), season.kronorMarks[i]);
         }

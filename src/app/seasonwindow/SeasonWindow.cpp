@@ -9,23 +9,21 @@
 #include "app/seasonwindow/SeasonChartPanel.h"
 #include "app/seasonwindow/SeasonFiles.h"
 #include "app/seasonwindow/SeasonMessages.h"
-#include "app/seasonwindow/SeasonTableModel.h"
+#include "app/seasonwindow/SeasonTableView.h"
 #include "app/widgets/LayoutUnits.h"
 #include "app/widgets/MessageBox.h"
 #include "core/season/SeasonSums.h"
 #include "core/season/SeasonTable.h"
 
+#include <QAction>
 #include <QComboBox>
-#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
-#include <QTableView>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
@@ -69,8 +67,7 @@ SeasonWindow::SeasonWindow(const Services& services, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , m_services(services)
     , m_yearFilter(new QComboBox(this))
-    , m_table(new QTableView(this))
-    , m_model(new SeasonTableModel(this))
+    , m_table(new SeasonTableView(this))
     , m_totals(new QLabel(this))
     , m_status(new QLabel(this))
     , m_chart(new SeasonChartPanel(this))
@@ -86,14 +83,6 @@ SeasonWindow::SeasonWindow(const Services& services, QWidget* parent)
 
     m_yearFilter->setObjectName(QStringLiteral("yearFilter"));
     m_yearFilter->setAccessibleName(QStringLiteral("År"));
-    m_table->setObjectName(QStringLiteral("seasonTable"));
-    m_table->setAccessibleName(QStringLiteral("Mina veckor"));
-    m_table->setModel(m_model);
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->verticalHeader()->hide();
-    m_table->horizontalHeader()->setStretchLastSection(true);
     m_totals->setObjectName(QStringLiteral("seasonTotals"));
     m_totals->setAccessibleDescription(QStringLiteral("Säsongen"));
     m_totals->setWordWrap(true);
@@ -104,6 +93,8 @@ SeasonWindow::SeasonWindow(const Services& services, QWidget* parent)
     split->addWidget(m_table);
     split->addWidget(m_chart);
     split->setChildrenCollapsible(false);
+    // The chart as tall as the table: its marks need room for their labels.
+    m_chart->setMinimumHeight(QFontMetrics(font()).height() * 24);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildButtons());
     layout->addWidget(split, 1);
@@ -127,13 +118,18 @@ SeasonWindow::SeasonWindow(const Services& services, QWidget* parent)
         render();
         MessageBox::show(this, summary);
     });
+    // Ctrl+W closes it, as it does the handbook.
+    auto* closing = new QAction(this);
+    closing->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    addAction(closing);
+    connect(closing, &QAction::triggered, this, &QWidget::close);
     connect(m_cancel, &QPushButton::clicked, this, [this] {
         m_missing->cancel();
         render();
     });
 
     const QFontMetrics metrics(font());
-    QSize size(metrics.averageCharWidth() * 110, metrics.height() * 44);
+    QSize size(metrics.averageCharWidth() * 110, metrics.height() * 56);
     if (const QScreen* shown = parent != nullptr ? parent->screen() : screen()) {
         size = size.boundedTo(shown->availableGeometry().size() * 9 / 10);
     }
@@ -179,14 +175,6 @@ void SeasonWindow::showEvent(QShowEvent* event)
     reload();
 }
 
-void SeasonWindow::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange) {
-        m_table->resizeColumnsToContents();
-    }
-}
-
 void SeasonWindow::reload()
 {
     SeasonStore::Loaded loaded = m_services.recorder->store().load();
@@ -207,8 +195,7 @@ void SeasonWindow::reload()
     const std::vector<SeasonWeek> shown = weeksOfYear(m_weeks, m_year);
     m_totals->setText(QString::fromStdString(seasonTotalsText(seasonTotals(shown))));
     m_chart->render(seasonSeries(shown));
-    m_model->setWeeks(shown);
-    m_table->resizeColumnsToContents();
+    m_table->showWeeks(shown);
     render();
 }
 
@@ -221,13 +208,6 @@ void SeasonWindow::render()
     const bool chosen = m_table->currentIndex().isValid();
     m_open->setEnabled(chosen);
     m_delete->setEnabled(chosen);
-}
-
-std::optional<SeasonWeek> SeasonWindow::chosenWeek() const
-{
-    const QModelIndex current = m_table->currentIndex();
-    return current.isValid() ? std::optional<SeasonWeek>(m_model->week(current.row()))
-                             : std::nullopt;
 }
 
 void SeasonWindow::onYearChosen(int index)
@@ -262,7 +242,7 @@ void SeasonWindow::onImportClicked()
 
 void SeasonWindow::onOpenReportClicked()
 {
-    const auto week = chosenWeek();
+    const auto week = m_table->chosenWeek();
     if (!week) {
         return;
     }
@@ -276,7 +256,7 @@ void SeasonWindow::onOpenReportClicked()
 
 void SeasonWindow::onDeleteClicked()
 {
-    const auto week = chosenWeek();
+    const auto week = m_table->chosenWeek();
     if (!week) {
         return;
     }

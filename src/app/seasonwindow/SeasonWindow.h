@@ -26,11 +26,10 @@ class QComboBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QTableView;
 class QUndoStack;
 class SeasonChartPanel;
 class SeasonRecorder;
-class SeasonTableModel;
+class SeasonTableView;
 
 class SeasonWindow : public QWidget {
     Q_OBJECT
@@ -56,7 +55,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private slots:
     void onYearChosen(int index);
@@ -69,15 +67,12 @@ private slots:
 private:
     QWidget* buildButtons();
     void render();
-    // The week of the table's current row.
-    std::optional<trivane::SeasonWeek> chosenWeek() const;
 
     Services m_services;
     std::vector<trivane::SeasonWeek> m_weeks; // every week kept, oldest first
     std::optional<int> m_year;                // nullopt: "Alla år"
     QComboBox* m_yearFilter = nullptr;
-    QTableView* m_table = nullptr;
-    SeasonTableModel* m_model = nullptr;
+    SeasonTableView* m_table = nullptr;
     QLabel* m_totals = nullptr;
     QLabel* m_status = nullptr;
     SeasonChartPanel* m_chart = nullptr;
