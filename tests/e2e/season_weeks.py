@@ -181,6 +181,8 @@ if not chart.description.startswith("Netto hittills "):
     w.fail("the chart describes itself as %r" % chart.description)
 
 # Ctrl+W closes the season, and the main window's Avsluta is in reach again.
+x, y, width, height = w.extents(table)
+w.click(x + width // 2, y + height - 4)
 w.key("ctrl+w")
 w.wait_until("Ctrl+W did not close the season window",
              lambda: (not any(n.getRole() == pyatspi.ROLE_TABLE and n.name == "Mina veckor"
