@@ -175,10 +175,9 @@ void FileWindowTest::menus()
             QVERIFY(top->menu()->actions().contains(item));
         }
     }
-    QCOMPARE(menus,
-             QStringList({QStringLiteral("&Arkiv"), QStringLiteral("&Redigera"),
-                          QStringLiteral("O&mgång"), QStringLiteral("&Visa"),
-                          QStringLiteral("&Hjälp")}));
+    QCOMPARE(menus, QStringList({QStringLiteral("&Arkiv"), QStringLiteral("&Redigera"),
+                                 QStringLiteral("O&mgång"), QStringLiteral("&Visa"),
+                                 QStringLiteral("&Hjälp")}));
 }
 
 void FileWindowTest::statusSaysWhereFilesWent()
