@@ -63,14 +63,15 @@ LocalSearch::values(const std::vector<SignCodeRow>& systems)
         const std::lock_guard lock(m_progressMutex);
         m_stepSize = fresh.size();
         m_stepDone = 0;
-        // Hedged systems take longer to value: about as their secure outcomes that hold.
+        // Hedged systems take longer to value: the 6 480-row system about twelve times as long
+        // as the 80-row one.
         m_workPerSystem = 1;
         if (!fresh.empty()) {
             long long outcomes = 1;
             for (const SignCode& code : systems[fresh.front()]) {
                 outcomes *= code.kind == MatchKind::Secure ? code.cell.signCount() : 1;
             }
-            m_workPerSystem = outcomes;
+            m_workPerSystem = 1 + outcomes / 7;
         }
     }
     const bool done = m_workers.run(fresh.size(), [&](std::size_t i, int worker) {
@@ -100,8 +101,8 @@ void LocalSearch::report(std::size_t valuedNow)
     if (!m_progress) {
         return;
     }
-    const long long work = m_work.fetch_add(static_cast<long long>(valuedNow) * m_workPerSystem) +
-                           static_cast<long long>(valuedNow) * m_workPerSystem;
+    const long long added = static_cast<long long>(valuedNow) * m_workPerSystem.load();
+    const long long work = m_work.fetch_add(added) + added;
     const std::unique_lock lock(m_progressMutex, std::try_to_lock);
     if (!lock.owns_lock() || work - m_reportedWork < kWorkPerReport) {
         return;

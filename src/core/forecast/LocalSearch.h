@@ -61,7 +61,7 @@ private:
     std::atomic<std::size_t> m_stepDone{0};
     std::atomic<long long> m_work{0};
     long long m_reportedWork = 0;
-    long long m_workPerSystem = 1;
+    std::atomic<long long> m_workPerSystem{1};
 };
 
 } // namespace trivane
