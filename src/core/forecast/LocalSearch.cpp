@@ -13,6 +13,15 @@ namespace {
 // 80-row system, a few tenths of a millisecond on a desktop.
 constexpr long long kWorkPerReport = 100;
 
+// Worth that differs by less than this share counts as the same, so rounding in the last
+// digits (which may differ between machines' mathematics libraries) never picks a system.
+constexpr double kSameWorth = 1e-9;
+
+bool better(double worth, double than)
+{
+    return worth > than + kSameWorth * than;
+}
+
 // A step of a climb takes this share of what is left of a start's part of the bar.
 constexpr double kStepShare = 0.25;
 
@@ -136,7 +145,7 @@ std::optional<SignCodeRow> LocalSearch::climb(const std::vector<SignCodeRow>& st
         SignCodeRow current = starts[s];
         PayoutForecast currentForecast = first->front();
         for (;;) {
-            if (!best || goalWorth(currentForecast, m_goal) > bestWorth) {
+            if (!best || better(goalWorth(currentForecast, m_goal), bestWorth)) {
                 const std::lock_guard lock(m_progressMutex);
                 m_best = currentForecast;
             }
@@ -151,7 +160,7 @@ std::optional<SignCodeRow> LocalSearch::climb(const std::vector<SignCodeRow>& st
             double topWorth = goalWorth(currentForecast, m_goal);
             for (std::size_t i = 0; i < around.size(); ++i) {
                 const double worth = goalWorth((*valued)[i], m_goal);
-                if (worth > topWorth) {
+                if (better(worth, topWorth)) {
                     top = i;
                     topWorth = worth;
                 }
@@ -163,7 +172,7 @@ std::optional<SignCodeRow> LocalSearch::climb(const std::vector<SignCodeRow>& st
             currentForecast = (*valued)[top];
         }
         const double worth = goalWorth(currentForecast, m_goal);
-        if (!best || worth > bestWorth) {
+        if (!best || better(worth, bestWorth)) {
             best = current;
             bestWorth = worth;
         }

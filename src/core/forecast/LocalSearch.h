@@ -18,7 +18,8 @@ namespace trivane {
 
 // Climbs from a system to one no single change improves, by the goal's worth: each step
 // values every neighbour exactly (on the workers) and moves to the best, the first in the
-// neighbours' order on ties; it ends where no neighbour is worth more. A system is valued
+// neighbours' order on ties (worth within a billionth counts as a tie); it ends where no
+// neighbour is worth more. A system is valued
 // once however often the climb meets it, and what the climb does depends on the values
 // alone, so it runs the same on any number of threads.
 class LocalSearch {
