@@ -453,11 +453,13 @@ INSTANTIATE_TEST_SUITE_P(
             "aHalfAndAFullHedge", Stake{1, 1}, SearchGoal::AllClasses, {1, 2, 5, 6, 7, 8, 9}}),
     [](const auto& p) { return std::string(p.param.name); });
 
-const OptimumCase kKeptSix{"keptSix", Stake{0, 0}, SearchGoal::AllClasses, {1, 2, 5, 6, 7, 8}};
+// Three secure matches and three U-matches free, so every kind of change has its turn.
+const OptimumCase kKeptSeven{
+    "keptSeven", Stake{0, 0}, SearchGoal::AllClasses, {1, 5, 6, 7, 8, 9, 10}};
 
 TEST(Search, givesTheSameSuggestionOnAnyNumberOfThreads)
 {
-    const SearchRequest request = request4970(kKeptSix);
+    const SearchRequest request = request4970(kKeptSeven);
     const std::atomic<bool> stop{false};
     const auto one = searchBestSystem(request, 1, stop);
     ASSERT_TRUE(one);
@@ -492,13 +494,13 @@ TEST(Search, beatsTheSignsOnScreenAndTheFavourites)
 TEST(Search, endsAtOnceWhenStoppedBeforeItBegins)
 {
     const std::atomic<bool> stop{true};
-    EXPECT_FALSE(searchBestSystem(request4970(kKeptSix), 4, stop));
+    EXPECT_FALSE(searchBestSystem(request4970(kKeptSeven), 4, stop));
 }
 
 // The search reports, the player presses "Avbryt" on the window's thread, the search gives up.
 TEST(Search, givesUpWhenStoppedFromAnotherThread)
 {
-    SearchRequest request = request4970(kKeptSix);
+    SearchRequest request = request4970(kKeptSeven);
     request.kept = {};
     std::atomic<bool> stop{false};
     std::mutex mutex;
@@ -528,7 +530,7 @@ TEST(Search, givesUpWhenStoppedFromAnotherThread)
 
 TEST(Search, reportsItsProgressAndTheBestSoFar)
 {
-    const SearchRequest request = request4970(kKeptSix);
+    const SearchRequest request = request4970(kKeptSeven);
     std::vector<SearchProgress> reports;
     std::mutex mutex;
     const std::atomic<bool> stop{false};
