@@ -34,7 +34,6 @@ LocalSearch::LocalSearch(const PayoutModel& model, SearchGoal goal,
     : m_model(model)
     , m_goal(goal)
     , m_kept(kept)
-    , m_stop(stop)
     , m_progress(progress)
     , m_workers(threads, stop)
     , m_scratch(static_cast<std::size_t>(m_workers.threads()))

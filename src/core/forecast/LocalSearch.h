@@ -47,7 +47,6 @@ private:
     const PayoutModel& m_model;
     SearchGoal m_goal;
     std::array<bool, kMatchCount> m_kept;
-    const std::atomic<bool>& m_stop;
     const std::function<void(const SearchProgress&)>& m_progress;
     SearchWorkers m_workers;
     std::vector<USide> m_scratch; // one per worker
