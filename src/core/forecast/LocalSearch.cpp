@@ -52,6 +52,17 @@ LocalSearch::Key LocalSearch::keyOf(const SignCodeRow& codes)
     return key;
 }
 
+LocalSearch::Key LocalSearch::uKeyOf(const SignCodeRow& codes)
+{
+    SignCodeRow u = codes;
+    for (SignCode& code : u) {
+        if (code.kind == MatchKind::Secure) {
+            code.cell = SignCell();
+        }
+    }
+    return keyOf(u);
+}
+
 std::optional<std::vector<PayoutForecast>>
 LocalSearch::values(const std::vector<SignCodeRow>& systems)
 {
@@ -82,13 +93,26 @@ LocalSearch::values(const std::vector<SignCodeRow>& systems)
             m_workPerSystem = 1 + outcomes / 7;
         }
     }
-    const bool done = m_workers.run(fresh.size(), [&](std::size_t i, int worker) {
-        const SignCodeRow& codes = systems[fresh[i]];
+    // Systems alike in their U-matches and U-signs share the U-matches' half of the work.
+    std::vector<std::vector<std::size_t>> groups;
+    {
+        std::unordered_map<Key, std::size_t> group;
+        for (std::size_t i = 0; i < fresh.size(); ++i) {
+            const auto [at, added] = group.emplace(uKeyOf(systems[fresh[i]]), groups.size());
+            if (added) {
+                groups.emplace_back();
+            }
+            groups[at->second].push_back(i);
+        }
+    }
+    const bool done = m_workers.run(groups.size(), [&](std::size_t g, int worker) {
         USide& u = m_scratch[static_cast<std::size_t>(worker)];
-        m_model.fillUSide(codes, u);
-        valued[i] = m_model.forecast(m_model.secureSide(codes), u);
-        m_stepDone.fetch_add(1);
-        report(1);
+        m_model.fillUSide(systems[fresh[groups[g].front()]], u);
+        for (const std::size_t i : groups[g]) {
+            valued[i] = m_model.forecast(m_model.secureSide(systems[fresh[i]]), u);
+            m_stepDone.fetch_add(1);
+            report(1);
+        }
     });
     if (!done) {
         return std::nullopt;

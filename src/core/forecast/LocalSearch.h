@@ -39,6 +39,8 @@ public:
 private:
     using Key = std::uint64_t;
     static Key keyOf(const SignCodeRow& codes);
+    // The same for the U-matches and their U-signs alone.
+    static Key uKeyOf(const SignCodeRow& codes);
 
     // The forecasts of all the systems, valuing those not yet valued; nullopt when stopped.
     std::optional<std::vector<PayoutForecast>> values(const std::vector<SignCodeRow>& systems);
