@@ -516,6 +516,10 @@ TEST(Search, givesUpWhenStoppedFromAnotherThread)
             // Holds the search here until the stop is set, so it cannot end first.
             changed.wait(lock, [&] { return stopped; });
         });
+        // Should it end without a report, the wait below ends too, and the check fails.
+        const std::lock_guard lock(mutex);
+        reported = true;
+        changed.notify_all();
     });
     {
         std::unique_lock lock(mutex);
