@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTableWidget>
 #include <QTest>
 
@@ -171,6 +172,15 @@ QStringList chanceLines(const WindowFixture& f)
     return lines;
 }
 
+QString settingsFile(const WindowFixture& f)
+{
+#ifdef Q_OS_WIN
+    return f.settingsDir().filePath(QStringLiteral("Trivane/Trivane.ini"));
+#else
+    return f.settingsDir().filePath(QStringLiteral("Trivane/Trivane.conf"));
+#endif
+}
+
 QString writeFile(const WindowFixture& f, const QString& name, const QByteArray& bytes)
 {
     QFile file(f.dir().filePath(name));
@@ -223,6 +233,7 @@ private slots:
     void doubleClickOnTheOddsOpensThatMatch();
     void theChanceAndTheMarksFollowThem();
     void keptByDrawNumber();
+    void keptFiguresThatDoNotReadAreLeftOut();
     void jackpotField_data();
     void jackpotField();
     void workedExample_data();
@@ -480,6 +491,12 @@ void OwnPercentWindowTest::keptByDrawNumber()
     QVERIFY(f.window()->openDrawFile(testDataPath(QStringLiteral("operator/draw-4970.json"))));
     ownFifth(f);
     type(field(f, "jackpot"), QStringLiteral("15000000"));
+    {
+        const QSettings kept(settingsFile(f), QSettings::IniFormat);
+        QCOMPARE(kept.value(QStringLiteral("jackpot/4970")).toLongLong(), 15'000'000);
+        QCOMPARE(kept.value(QStringLiteral("ownPercent/4970")).toStringList(),
+                 QStringList({"", "", "", "", "50 30 20", "", "", "", "", "", "", "", ""}));
+    }
     // Another draw has neither; the first has both back, after a restart as well.
     QVERIFY(f.window()->openDrawFile(draw4970As(f, 4971)));
     QCOMPARE(oddsCells(f, 5), QStringList({"1,91", "3,95", "4,00"}));
@@ -501,6 +518,31 @@ void OwnPercentWindowTest::keptByDrawNumber()
     QVERIFY(f.window()->openDrawFile(testDataPath(QStringLiteral("operator/draw-4970.json"))));
     QCOMPARE(oddsCells(f, 5), QStringList({"1,91", "3,95", "4,00"}));
     QCOMPARE(field(f, "jackpot")->text(), QString());
+    QCOMPARE(catcher.texts(), QStringList());
+}
+
+void OwnPercentWindowTest::keptFiguresThatDoNotReadAreLeftOut()
+{
+    WindowFixture f(kWednesday);
+    MessageCatcher catcher;
+    {
+        QSettings kept(settingsFile(f), QSettings::IniFormat);
+        // Match 1 sums to 101, match 2 is no figure, match 3 has two; match 5 reads; a list
+        // of more than 13 and a jackpot that is no number.
+        kept.setValue(QStringLiteral("ownPercent/4970"),
+                      QStringList{"50 30 21", "x", "50 50", "", "50 30 20", "", "", "", "", "", "",
+                                  "", "", "10 10 80"});
+        kept.setValue(QStringLiteral("jackpot/4970"), QStringLiteral("stor"));
+    }
+    f.restartWindow();
+    QVERIFY(f.window()->openDrawFile(testDataPath(QStringLiteral("operator/draw-4970.json"))));
+    QCOMPARE(oddsCells(f, 1), QStringList({"7,50", "4,40", "1,50"}));
+    QCOMPARE(oddsCells(f, 2), QStringList({"2,05", "3,60", "3,85"}));
+    QCOMPARE(oddsCells(f, 3), QStringList({"1,47", "5,20", "6,50"}));
+    QCOMPARE(oddsCells(f, 5), QStringList({pct("50"), pct("30"), pct("20")}));
+    QCOMPARE(field(f, "jackpot")->text(), QString());
+    QCOMPARE(f.label(QStringLiteral("expectedHeading"))->text(),
+             QStringLiteral("Förväntad utdelning: ange omsättningen vid spelstopp"));
     QCOMPARE(catcher.texts(), QStringList());
 }
 
