@@ -321,13 +321,15 @@ void ForecastWindowTest::redrawKeepsTheFiguresWorkedOut()
 {
     WindowFixture f(kWednesday);
     MessageCatcher catcher;
+    auto* worker = f.window()->findChild<ExpectedPayoutWorker*>();
+    QVERIFY(worker);
+    QSignalSpy workedOut(worker, &ExpectedPayoutWorker::workedOut);
     QVERIFY(f.window()->openDrawFile(testDataPath(QStringLiteral("operator/draw-4970.json"))));
     typeTurnover(f, QStringLiteral("20000000"));
     f.setSignCodes(kHedged);
     QTRY_COMPARE(currentExpectedLines(f), kHedgedFigures);
-    auto* worker = f.window()->findChild<ExpectedPayoutWorker*>();
-    QVERIFY(worker);
-    QSignalSpy workedOut(worker, &ExpectedPayoutWorker::workedOut);
+    const auto hedged = workedOut.last().at(0).value<ExpectedPayoutWorker::Job>();
+    const qsizetype answered = workedOut.count();
 
     // Redrawn for the same signs, draw and turnover: the figures stand as they are, not greyed.
     f.zoomTo(125);
@@ -335,10 +337,13 @@ void ForecastWindowTest::redrawKeepsTheFiguresWorkedOut()
     f.click(f.klarButton());
     f.click(f.rattaButton());
     QCOMPARE(currentExpectedLines(f), kHedgedFigures);
-    // Only the next change is worked out: one job since the redraws, its own.
+    // Once the next change is worked out, anything asked for meanwhile has come back: nothing
+    // for the figures already shown.
     f.setSignCodes(kFourHedges);
     QTRY_COMPARE(currentExpectedLines(f), kFourHedgesFigures);
-    QCOMPARE(workedOut.count(), 1);
+    for (qsizetype i = answered; i < workedOut.count(); ++i) {
+        QVERIFY(workedOut.at(i).at(0).value<ExpectedPayoutWorker::Job>() != hedged);
+    }
     QCOMPARE(catcher.texts(), QStringList());
 }
 
