@@ -480,8 +480,10 @@ void SystemWindowTest::readOnlyFileSystem()
     MessageCatcher catcher;
     f.click(f.klarButton());
     QDir::setCurrent(f.dir().path());
-    QCOMPARE(catcher.texts(), QStringList{QStringLiteral("Filen Trivane-160311.txt kunde inte "
-                                                         "sparas: filsystemet är skrivskyddat")});
+    QCOMPARE(catcher.texts(),
+             QStringList{QStringLiteral("Filen Trivane-160311.txt kunde inte sparas: mappen %1 "
+                                        "ligger på ett skrivskyddat filsystem")
+                             .arg(mountPoint)});
     QVERIFY(!f.couponList(1)->isVisible());
 #endif
 }
