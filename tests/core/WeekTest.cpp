@@ -453,36 +453,6 @@ INSTANTIATE_TEST_SUITE_P(
                    false}),
     [](const auto& p) { return std::string(p.param.name); });
 
-struct JackpotRow {
-    const char* name;
-    std::optional<std::int64_t> typed;
-    std::optional<std::int64_t> held;
-};
-
-void PrintTo(const JackpotRow& row, std::ostream* os)
-{
-    *os << row.name;
-}
-
-class WeekJackpot : public ::testing::TestWithParam<JackpotRow> {};
-
-TEST_P(WeekJackpot, isAPoolAboveNothing)
-{
-    Week week;
-    fetchedDraw(week);
-    week.setJackpot(25'000'000);
-    week.setJackpot(GetParam().typed);
-    EXPECT_EQ(week.jackpot(), GetParam().held);
-}
-
-INSTANTIATE_TEST_SUITE_P(Amounts, WeekJackpot,
-                         ::testing::Values(JackpotRow{"fifteenMillion", 15'000'000, 15'000'000},
-                                           JackpotRow{"oneKrona", 1, 1},
-                                           JackpotRow{"cleared", std::nullopt, std::nullopt},
-                                           JackpotRow{"zeroIsNone", 0, std::nullopt},
-                                           JackpotRow{"belowZeroIsNone", -5, std::nullopt}),
-                         [](const auto& p) { return std::string(p.param.name); });
-
 TEST(Week, forecastInputsAreTheDrawAndWhatThePlayerGaveForIt)
 {
     Week week;

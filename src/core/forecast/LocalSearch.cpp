@@ -13,6 +13,15 @@ namespace {
 // 80-row system, a few tenths of a millisecond on a desktop.
 constexpr long long kWorkPerReport = 100;
 
+// Worth that differs by less than this share counts as the same, so rounding in the last
+// digits (which may differ between machines' mathematics libraries) never picks a system.
+constexpr double kSameWorth = 1e-9;
+
+bool better(double worth, double than)
+{
+    return worth > than + kSameWorth * than;
+}
+
 // A step of a climb takes this share of what is left of a start's part of the bar.
 constexpr double kStepShare = 0.25;
 
@@ -25,7 +34,6 @@ LocalSearch::LocalSearch(const PayoutModel& model, SearchGoal goal,
     : m_model(model)
     , m_goal(goal)
     , m_kept(kept)
-    , m_stop(stop)
     , m_progress(progress)
     , m_workers(threads, stop)
     , m_scratch(static_cast<std::size_t>(m_workers.threads()))
@@ -42,6 +50,17 @@ LocalSearch::Key LocalSearch::keyOf(const SignCodeRow& codes)
         key = key << 4 | nibble;
     }
     return key;
+}
+
+LocalSearch::Key LocalSearch::uKeyOf(const SignCodeRow& codes)
+{
+    SignCodeRow u = codes;
+    for (SignCode& code : u) {
+        if (code.kind == MatchKind::Secure) {
+            code.cell = SignCell();
+        }
+    }
+    return keyOf(u);
 }
 
 std::optional<std::vector<PayoutForecast>>
@@ -63,23 +82,37 @@ LocalSearch::values(const std::vector<SignCodeRow>& systems)
         const std::lock_guard lock(m_progressMutex);
         m_stepSize = fresh.size();
         m_stepDone = 0;
-        // Hedged systems take longer to value: about as their secure outcomes that hold.
+        // Hedged systems take longer to value: the 6 480-row system about twelve times as long
+        // as the 80-row one.
         m_workPerSystem = 1;
         if (!fresh.empty()) {
             long long outcomes = 1;
             for (const SignCode& code : systems[fresh.front()]) {
                 outcomes *= code.kind == MatchKind::Secure ? code.cell.signCount() : 1;
             }
-            m_workPerSystem = outcomes;
+            m_workPerSystem = 1 + outcomes / 7;
         }
     }
-    const bool done = m_workers.run(fresh.size(), [&](std::size_t i, int worker) {
-        const SignCodeRow& codes = systems[fresh[i]];
+    // Systems alike in their U-matches and U-signs share the U-matches' half of the work.
+    std::vector<std::vector<std::size_t>> groups;
+    {
+        std::unordered_map<Key, std::size_t> group;
+        for (std::size_t i = 0; i < fresh.size(); ++i) {
+            const auto [at, added] = group.emplace(uKeyOf(systems[fresh[i]]), groups.size());
+            if (added) {
+                groups.emplace_back();
+            }
+            groups[at->second].push_back(i);
+        }
+    }
+    const bool done = m_workers.run(groups.size(), [&](std::size_t g, int worker) {
         USide& u = m_scratch[static_cast<std::size_t>(worker)];
-        m_model.fillUSide(codes, u);
-        valued[i] = m_model.forecast(m_model.secureSide(codes), u);
-        m_stepDone.fetch_add(1);
-        report(1);
+        m_model.fillUSide(systems[fresh[groups[g].front()]], u);
+        for (const std::size_t i : groups[g]) {
+            valued[i] = m_model.forecast(m_model.secureSide(systems[fresh[i]]), u);
+            m_stepDone.fetch_add(1);
+            report(1);
+        }
     });
     if (!done) {
         return std::nullopt;
@@ -100,8 +133,8 @@ void LocalSearch::report(std::size_t valuedNow)
     if (!m_progress) {
         return;
     }
-    const long long work = m_work.fetch_add(static_cast<long long>(valuedNow) * m_workPerSystem) +
-                           static_cast<long long>(valuedNow) * m_workPerSystem;
+    const long long added = static_cast<long long>(valuedNow) * m_workPerSystem.load();
+    const long long work = m_work.fetch_add(added) + added;
     const std::unique_lock lock(m_progressMutex, std::try_to_lock);
     if (!lock.owns_lock() || work - m_reportedWork < kWorkPerReport) {
         return;
@@ -135,7 +168,7 @@ std::optional<SignCodeRow> LocalSearch::climb(const std::vector<SignCodeRow>& st
         SignCodeRow current = starts[s];
         PayoutForecast currentForecast = first->front();
         for (;;) {
-            if (!best || goalWorth(currentForecast, m_goal) > bestWorth) {
+            if (!best || better(goalWorth(currentForecast, m_goal), bestWorth)) {
                 const std::lock_guard lock(m_progressMutex);
                 m_best = currentForecast;
             }
@@ -150,7 +183,7 @@ std::optional<SignCodeRow> LocalSearch::climb(const std::vector<SignCodeRow>& st
             double topWorth = goalWorth(currentForecast, m_goal);
             for (std::size_t i = 0; i < around.size(); ++i) {
                 const double worth = goalWorth((*valued)[i], m_goal);
-                if (worth > topWorth) {
+                if (better(worth, topWorth)) {
                     top = i;
                     topWorth = worth;
                 }
@@ -162,7 +195,7 @@ std::optional<SignCodeRow> LocalSearch::climb(const std::vector<SignCodeRow>& st
             currentForecast = (*valued)[top];
         }
         const double worth = goalWorth(currentForecast, m_goal);
-        if (!best || worth > bestWorth) {
+        if (!best || better(worth, bestWorth)) {
             best = current;
             bestWorth = worth;
         }

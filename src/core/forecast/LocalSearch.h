@@ -18,7 +18,8 @@ namespace trivane {
 
 // Climbs from a system to one no single change improves, by the goal's worth: each step
 // values every neighbour exactly (on the workers) and moves to the best, the first in the
-// neighbours' order on ties; it ends where no neighbour is worth more. A system is valued
+// neighbours' order on ties (worth within a billionth counts as a tie); it ends where no
+// neighbour is worth more. A system is valued
 // once however often the climb meets it, and what the climb does depends on the values
 // alone, so it runs the same on any number of threads.
 class LocalSearch {
@@ -38,6 +39,8 @@ public:
 private:
     using Key = std::uint64_t;
     static Key keyOf(const SignCodeRow& codes);
+    // The same for the U-matches and their U-signs alone.
+    static Key uKeyOf(const SignCodeRow& codes);
 
     // The forecasts of all the systems, valuing those not yet valued; nullopt when stopped.
     std::optional<std::vector<PayoutForecast>> values(const std::vector<SignCodeRow>& systems);
@@ -46,7 +49,6 @@ private:
     const PayoutModel& m_model;
     SearchGoal m_goal;
     std::array<bool, kMatchCount> m_kept;
-    const std::atomic<bool>& m_stop;
     const std::function<void(const SearchProgress&)>& m_progress;
     SearchWorkers m_workers;
     std::vector<USide> m_scratch; // one per worker
@@ -61,7 +63,7 @@ private:
     std::atomic<std::size_t> m_stepDone{0};
     std::atomic<long long> m_work{0};
     long long m_reportedWork = 0;
-    long long m_workPerSystem = 1;
+    std::atomic<long long> m_workPerSystem{1};
 };
 
 } // namespace trivane

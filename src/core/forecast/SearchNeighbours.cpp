@@ -64,6 +64,26 @@ std::vector<SignCodeRow> searchNeighbours(const SignCodeRow& codes,
             }
         }
     }
+    for (std::size_t a = 0; a < kMatchCount; ++a) {
+        if (kept[a] || codes[a].kind != MatchKind::Secure) {
+            continue;
+        }
+        for (std::size_t b = a + 1; b < kMatchCount; ++b) {
+            if (kept[b] || codes[b].kind != MatchKind::Secure ||
+                codes[a].cell.signCount() == codes[b].cell.signCount()) {
+                continue;
+            }
+            const auto sizeA = static_cast<std::size_t>(codes[a].cell.signCount());
+            const auto sizeB = static_cast<std::size_t>(codes[b].cell.signCount());
+            for (const SignCell cellA : bySize[sizeB]) {
+                for (const SignCell cellB : bySize[sizeA]) {
+                    out.push_back(codes);
+                    out.back()[a].cell = cellA;
+                    out.back()[b].cell = cellB;
+                }
+            }
+        }
+    }
     return out;
 }
 

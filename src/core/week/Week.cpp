@@ -169,7 +169,7 @@ void Week::setOwnPercent(const OwnPercentRow& ownPercent)
 void Week::setJackpot(std::optional<std::int64_t> kronor)
 {
     if (m_draw) {
-        m_jackpot = kronor && *kronor > 0 ? kronor : std::nullopt;
+        m_jackpot = kronor;
     }
 }
 

@@ -59,8 +59,9 @@ public:
     // The player's own percentages for the draw held, nullopt for a match where the odds
     // stand; they belong to the draw as the turnover does.
     const OwnPercentRow& ownPercent() const { return m_ownPercent; }
-    // The guaranteed 13-right pool the operator announced for the draw held, in whole kronor;
-    // nullopt when there is none. It belongs to the draw as the turnover does.
+    // The guaranteed 13-right pool the operator announced for the draw held, in whole kronor,
+    // as the player typed it (0 kr guarantees nothing); nullopt when there is none. It belongs
+    // to the draw as the turnover does.
     const std::optional<std::int64_t>& jackpot() const { return m_jackpot; }
     // What the expected payout and the search work from: the draw held, its own percentages,
     // its turnover at close of play (0 while none is known) and its jackpot; nullopt without a
@@ -110,7 +111,7 @@ public:
     void setClosingTurnover(std::optional<std::int64_t> kronor);
     // The player's own percentages for the draw held; nothing without a draw.
     void setOwnPercent(const OwnPercentRow& ownPercent);
-    // The jackpot of the draw held; nothing without a draw, and none for 0 kr or less.
+    // The jackpot of the draw held; nothing without a draw.
     void setJackpot(std::optional<std::int64_t> kronor);
 
     bool operator==(const Week&) const = default;
