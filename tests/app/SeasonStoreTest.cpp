@@ -421,6 +421,9 @@ void SeasonStoreTest::twoConnectionsWriteAtOnce()
                 const auto kept = store.record(
                     weekAt({2026, 9, 12, 9, 0, 0}, "/" + program + "/" + std::to_string(n)));
                 failures += kept.done ? 0 : 1;
+                if (!kept.done) {
+                    qWarning("%s", qPrintable(kept.reason));
+                }
             }
         });
     };
@@ -431,6 +434,8 @@ void SeasonStoreTest::twoConnectionsWriteAtOnce()
     QVERIFY(first->wait(60000));
     QVERIFY(second->wait(60000));
     QCOMPARE(failures.load(), 0);
+    // Both began the file at once: neither took the other's for a file to set aside.
+    QVERIFY(!QFileInfo::exists(path + ".bak"));
     const QStringList kept = paths(SeasonStore(path).load().weeks);
     QCOMPARE(kept.size(), 2 * kWeeksEach);
     for (int n = 0; n < kWeeksEach; ++n) {

@@ -4,7 +4,9 @@
 #include "app/files/WriteFailure.h"
 #include "app/messages/Reasons.h"
 #include "app/messages/SeasonReasons.h"
+#include "app/season/SeasonSchema.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,8 +16,6 @@
 
 namespace {
 
-// "Triv": set in every file the program begins, so that another program's is told apart.
-constexpr qint64 kApplicationId = 0x54726976;
 // Long enough for another program's write to end; a write takes milliseconds.
 constexpr int kBusyMilliseconds = 10000;
 
@@ -28,23 +28,23 @@ int sqliteCode(const QSqlError& error)
     return error.nativeErrorCode().toInt() & 0xFF;
 }
 
-// The steps from each version to the next: step n brings version n to n + 1.
-const QStringList& schemaSteps()
+constexpr int kSqliteBusy = 5;
+constexpr int kSqliteLocked = 6;
+
+// Runs `statement`, trying again while another connection holds the lock: SQLite waits by
+// itself for most statements, but answers "database is locked" at once where waiting could
+// deadlock, such as a change of the journal mode or a commit while another reads.
+bool execWaiting(QSqlQuery& query, const QString& statement)
 {
-    static const QStringList steps = {
-        QStringLiteral(
-            "CREATE TABLE weeks (id INTEGER PRIMARY KEY, moment TEXT NOT NULL, "
-            "report_path TEXT NOT NULL, sign_codes TEXT NOT NULL, rows INTEGER NOT NULL, "
-            "stake_ore INTEGER NOT NULL, draw_number INTEGER, close_of_play TEXT, "
-            "expected_kronor REAL, turnover_kronor INTEGER, jackpot_kronor INTEGER, "
-            "own_percent TEXT, result_row TEXT, rows_13 INTEGER, rows_12 INTEGER, "
-            "rows_11 INTEGER, rows_10 INTEGER, amount_13_ore INTEGER, amount_12_ore INTEGER, "
-            "amount_11_ore INTEGER, amount_10_ore INTEGER, payout_ore INTEGER, "
-            "best_right INTEGER);"
-            "CREATE INDEX weeks_by_report ON weeks (report_path);"
-            "CREATE INDEX weeks_by_draw ON weeks (draw_number)"),
-    };
-    return steps;
+    QDeadlineTimer deadline(kBusyMilliseconds);
+    while (!query.exec(statement)) {
+        const int code = sqliteCode(query.lastError());
+        if ((code != kSqliteBusy && code != kSqliteLocked) || deadline.hasExpired()) {
+            return false;
+        }
+        QThread::msleep(10);
+    }
+    return true;
 }
 
 std::optional<qint64> pragma(QSqlDatabase& db, const QString& name, QSqlError* error)
@@ -166,6 +166,35 @@ std::optional<QSqlDatabase> SeasonDatabase::connection(QString* reason)
 
 SeasonDatabase::Check SeasonDatabase::check(QSqlDatabase& db, QString* reason)
 {
+    // In one read transaction, so that another program beginning the file at this moment is
+    // seen before or after, never half way, when its table is made but not yet stamped.
+    QSqlQuery begin(db);
+    if (!execWaiting(begin, QStringLiteral("BEGIN"))) {
+        *reason = failure(begin.lastError());
+        return Check::Failed;
+    }
+    const Check found = inspect(db, reason);
+    QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+    if (found != Check::Ours) {
+        return found;
+    }
+    // The log is the file's once set, so most runs find it and need no lock to set it.
+    QSqlQuery journal(db);
+    if (!execWaiting(journal, QStringLiteral("PRAGMA journal_mode")) || !journal.next()) {
+        *reason = failure(journal.lastError());
+        return Check::Failed;
+    }
+    const bool logged = journal.value(0).toString() == QLatin1String("wal");
+    journal.finish();
+    if (!logged && !execWaiting(journal, QStringLiteral("PRAGMA journal_mode=WAL"))) {
+        *reason = failure(journal.lastError());
+        return Check::Failed;
+    }
+    return Check::Ours;
+}
+
+SeasonDatabase::Check SeasonDatabase::inspect(QSqlDatabase& db, QString* reason)
+{
     QSqlError error;
     const auto failed = [&] {
         const int code = sqliteCode(error);
@@ -207,11 +236,11 @@ SeasonDatabase::Check SeasonDatabase::check(QSqlDatabase& db, QString* reason)
     }
     tables.finish();
     const bool begun = *application == 0 && *version == 0 && names.isEmpty();
-    if (!begun && *application != kApplicationId) {
+    if (!begun && *application != SeasonSchema::kApplicationId) {
         *reason = SeasonReasons::anotherProgram();
         return Check::SetAside;
     }
-    if (*version > schemaSteps().size()) {
+    if (*version > SeasonSchema::version()) {
         *reason = SeasonReasons::laterVersion();
         return Check::SetAside;
     }
@@ -219,41 +248,12 @@ SeasonDatabase::Check SeasonDatabase::check(QSqlDatabase& db, QString* reason)
         *reason = SeasonReasons::damaged();
         return Check::SetAside;
     }
-    QSqlQuery journal(db);
-    if (!journal.exec(QStringLiteral("PRAGMA journal_mode=WAL"))) {
-        error = journal.lastError();
-        return failed();
-    }
     return Check::Ours;
 }
 
 bool SeasonDatabase::migrate(QSqlDatabase& db, QString* reason)
 {
-    return transaction(
-        [](QSqlDatabase& in, QSqlError* error) {
-            // Read again inside the transaction: another program may have just taken the steps.
-            const auto version = pragma(in, QStringLiteral("user_version"), error);
-            if (!version) {
-                return false;
-            }
-            for (qint64 step = *version; step < schemaSteps().size(); ++step) {
-                for (const QString& statement : schemaSteps()[step].split(QLatin1Char(';'))) {
-                    QSqlQuery query(in);
-                    if (!query.exec(statement)) {
-                        *error = query.lastError();
-                        return false;
-                    }
-                }
-            }
-            QSqlQuery stamp(in);
-            if (!stamp.exec(QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId)) ||
-                !stamp.exec(QStringLiteral("PRAGMA user_version = %1").arg(schemaSteps().size()))) {
-                *error = stamp.lastError();
-                return false;
-            }
-            return true;
-        },
-        &db, reason);
+    return transaction(SeasonSchema::bringUpToDate, &db, reason);
 }
 
 bool SeasonDatabase::write(const std::function<bool(QSqlDatabase&, QSqlError*)>& body,
@@ -269,13 +269,13 @@ bool SeasonDatabase::transaction(const std::function<bool(QSqlDatabase&, QSqlErr
     // IMMEDIATE takes the write lock at once, so the busy time-out waits for another program
     // rather than failing half way when a read turns into a write.
     QSqlQuery begin(*db);
-    if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+    if (!execWaiting(begin, QStringLiteral("BEGIN IMMEDIATE"))) {
         *reason = failure(begin.lastError());
         return false;
     }
     QSqlError error;
     QSqlQuery end(*db);
-    if (body(*db, &error) && end.exec(QStringLiteral("COMMIT"))) {
+    if (body(*db, &error) && execWaiting(end, QStringLiteral("COMMIT"))) {
         return true;
     }
     *reason = failure(error.isValid() ? error : end.lastError());

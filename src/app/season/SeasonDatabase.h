@@ -44,6 +44,7 @@ private:
     QString connectionName() const;
     std::optional<QSqlDatabase> openConnection(QString* reason);
     Check check(QSqlDatabase& db, QString* reason);
+    Check inspect(QSqlDatabase& db, QString* reason);
     bool migrate(QSqlDatabase& db, QString* reason);
     bool transaction(const std::function<bool(QSqlDatabase&, QSqlError*)>& body, QSqlDatabase* db,
                      QString* reason);
