@@ -563,10 +563,12 @@ void SeasonWindowTest::missingResultsCanBeCancelled()
 void SeasonWindowTest::mainWindowOpensItAndTakesTheRemovalBack()
 {
     WindowFixture f;
-    QVERIFY(SeasonStore()
-                .insert(week({2026, 12, 26, 10, 0, 0}, test::startUpCodes(), 80, 4974, std::nullopt,
-                             std::nullopt))
-                .done);
+    const QString report = f.dir().filePath(QStringLiteral("Trivane-261219.txt"));
+    QVERIFY(QFile::copy(testDataPath(QStringLiteral("reports/mixed.txt")), report));
+    SeasonWeek kept =
+        week({2026, 12, 26, 10, 0, 0}, test::startUpCodes(), 80, 4974, std::nullopt, std::nullopt);
+    kept.reportPath = report.toStdString();
+    QVERIFY(SeasonStore().insert(kept).done);
     f.window()->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.window()));
     QTest::keyClick(f.window(), Qt::Key_H, Qt::ControlModifier);
@@ -588,6 +590,13 @@ void SeasonWindowTest::mainWindowOpensItAndTakesTheRemovalBack()
     QTest::keyClick(f.window(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(table->model()->rowCount(), 1);
     QCOMPARE(table->model()->index(0, 0).data().toString(), QStringLiteral("2026-12-26"));
+
+    // "Öppna rapport" shows the week's report in the main window.
+    table->setCurrentIndex(table->model()->index(0, 0));
+    QTest::mouseClick(season->findChild<QPushButton*>(QStringLiteral("openReportButton")),
+                      Qt::LeftButton);
+    QCOMPARE(f.statusText(), QStringLiteral("Öppnad: ") + report);
+    QCOMPARE(f.signCodeLabel(3)->text(), QStringLiteral("S X2"));
 }
 
 void SeasonWindowTest::cleanup()

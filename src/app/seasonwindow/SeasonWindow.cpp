@@ -252,6 +252,10 @@ void SeasonWindow::onOpenReportClicked()
         return;
     }
     m_services.openReport(path);
+    // The report is shown in the main window: it comes forward.
+    if (parentWidget() != nullptr) {
+        parentWidget()->activateWindow();
+    }
 }
 
 void SeasonWindow::onDeleteClicked()

@@ -341,10 +341,7 @@ void MainWindow::onZoomChosen(const ZoomLevel& zoom)
 
 void MainWindow::onSeasonChosen()
 {
+    const auto open = [this](const QString& path) { openReport(path); };
     SeasonWindow::showFor(this, {m_season.get(), nullptr, m_history->stack(),
-                                 [this] { return m_operator->drawFollow()->now(); },
-                                 [this](const QString& path) {
-                                     openReport(path);
-                                     activateWindow();
-                                 }});
+                                 [this] { return drawFollow()->now(); }, open});
 }
