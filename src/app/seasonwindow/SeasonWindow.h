@@ -5,9 +5,10 @@
 // second program may have kept weeks meanwhile) and whenever the recorder says it changed.
 //
 //   the store ──> load: every week, oldest first ──> the year filter (weeksOfYear) ──> the
-//        table (seasonRowTexts), the totals (seasonTotalsText) and the chart (seasonSeries)
+//        table (seasonRowTexts), the totals (seasonTotalsText) and the chart (seasonSeries,
+//        drawn by the chart library ChartLibrary loads when the first window opens)
 //   "Hämta saknade resultat" ──> MissingResults: a draw at a time ──> the store settles ──> load
-//   "Exportera…" ──> seasonCsv of the weeks shown ──> FileSaver
+//   "Exportera…" ──> SeasonExport: the weeks shown as CSV
 //   "Läs in rapporter…" ──> the store imports a folder's reports ──> load, and its summary
 //   "Ta bort" ──> the store removes the week; DeleteWeekCommand on the main window's undo stack
 
