@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFile>
@@ -706,32 +707,19 @@ void OperatorWindowTest::calendarAndDrawList()
     QFETCH(bool, drawList);
     QFETCH(QByteArray, json);
     QFETCH(QStringList, closes);
-    // In UTC the close written with an offset moves by that offset, so a dropped offset shows.
-    const QByteArray zone = qgetenv("TZ");
-    const bool hadZone = qEnvironmentVariableIsSet("TZ");
-    qputenv("TZ", "UTC");
-    tzset();
-    const auto restore = qScopeGuard([&] {
-        if (hadZone) {
-            qputenv("TZ", zone);
-        } else {
-            qunsetenv("TZ");
-        }
-        tzset();
-    });
     const std::vector<trivane::DrawClose> read =
         drawList ? OperatorJson::readDrawList(json) : OperatorJson::readCalendar(json);
+    // In UTC the close written with an offset moves by that offset, so a dropped offset shows.
     QStringList seen;
     for (const trivane::DrawClose& draw : read) {
-        const trivane::LocalDateTime& t = draw.close;
-        seen << QStringLiteral("%1: %2-%3-%4 %5:%6:%7")
+        const trivane::LocalDateTime& t = draw.close.local;
+        const QDateTime utc = QDateTime(QDate(t.year, t.month, t.day),
+                                        QTime(t.hour, t.minute, t.second), Qt::OffsetFromUTC,
+                                        draw.close.offsetMinutes * 60)
+                                  .toUTC();
+        seen << QStringLiteral("%1: %2")
                     .arg(draw.drawNumber)
-                    .arg(t.year)
-                    .arg(t.month, 2, 10, QLatin1Char('0'))
-                    .arg(t.day, 2, 10, QLatin1Char('0'))
-                    .arg(t.hour, 2, 10, QLatin1Char('0'))
-                    .arg(t.minute, 2, 10, QLatin1Char('0'))
-                    .arg(t.second, 2, 10, QLatin1Char('0'));
+                    .arg(utc.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
     }
     QCOMPARE(seen, closes);
 }
