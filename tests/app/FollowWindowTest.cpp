@@ -206,7 +206,7 @@ void FollowWindowTest::followsTheDrawUntilItIsSettled()
     QVERIFY(!follow(f)->isChecked());
     QVERIFY(!follow(f)->isEnabled());
     QCOMPARE(scoreColumn(f).at(9), QStringLiteral("4–0  Slut"));
-    QCOMPARE(bestCoupon(f), QStringLiteral("Bästa kupongen: 11 rätt av de 13 som har börjat."));
+    QCOMPARE(bestCoupon(f), QStringLiteral("Bästa kupongen: 11 rätt av 13."));
 }
 
 void FollowWindowTest::switchedOffItAsksNoMore()

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPalette>
 
+#include <algorithm>
+
 using namespace trivane;
 
 namespace {
@@ -130,8 +132,11 @@ void ForecastView::showPrognosis(const Week& week)
         return;
     }
     ClassLines lines;
+    const UnplayedMatches unplayed = week.unplayed();
     if (week.drawResult()) {
         lines = settledPayoutLines(*week.drawResult());
+    } else if (std::find(unplayed.begin(), unplayed.end(), true) != unplayed.end()) {
+        lines = prognosisAwaitingLines();
     } else {
         std::optional<ClassAmounts> amounts;
         const auto turnover = week.closingTurnover();
