@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <stdexcept>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
 namespace trivane {
@@ -46,13 +46,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SwedishCase{"summerFromUtc", "2026-09-12T13:59:00Z", {{2026, 9, 12, 15, 59, 0}, 120}},
         SwedishCase{"winterFromUtc", "2026-12-19T14:59:00Z", {{2026, 12, 19, 15, 59, 0}, 60}},
-        SwedishCase{"summerFromNewYork", "2026-09-12T09:59:00-04:00",
-                    {{2026, 9, 12, 15, 59, 0}, 120}},
-        SwedishCase{"winterFromSummerClock", "2026-11-21T16:59:00+02:00",
-                    {{2026, 11, 21, 15, 59, 0}, 60}},
+        SwedishCase{
+            "summerFromNewYork", "2026-09-12T09:59:00-04:00", {{2026, 9, 12, 15, 59, 0}, 120}},
+        SwedishCase{
+            "winterFromSummerClock", "2026-11-21T16:59:00+02:00", {{2026, 11, 21, 15, 59, 0}, 60}},
         SwedishCase{"lastSecondOfWinter", "2026-03-29T00:59:59Z", {{2026, 3, 29, 1, 59, 59}, 60}},
         SwedishCase{"firstSecondOfSummer", "2026-03-29T01:00:00Z", {{2026, 3, 29, 3, 0, 0}, 120}},
-        SwedishCase{"summerBeginsOnTheLastSundayOfMarch", "2027-03-28T01:00:00Z",
+        SwedishCase{"summerBeginsOnTheLastSundayOfMarch",
+                    "2027-03-28T01:00:00Z",
                     {{2027, 3, 28, 3, 0, 0}, 120}},
         SwedishCase{"lastSecondOfSummer", "2026-10-25T00:59:59Z", {{2026, 10, 25, 2, 59, 59}, 120}},
         SwedishCase{"firstSecondOfWinter", "2026-10-25T01:00:00Z", {{2026, 10, 25, 2, 0, 0}, 60}},
