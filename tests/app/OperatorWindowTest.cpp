@@ -713,10 +713,10 @@ void OperatorWindowTest::calendarAndDrawList()
     QStringList seen;
     for (const trivane::DrawClose& draw : read) {
         const trivane::LocalDateTime& t = draw.close.local;
-        const QDateTime utc = QDateTime(QDate(t.year, t.month, t.day),
-                                        QTime(t.hour, t.minute, t.second), Qt::OffsetFromUTC,
-                                        draw.close.offsetMinutes * 60)
-                                  .toUTC();
+        const QDateTime utc =
+            QDateTime(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second),
+                      Qt::OffsetFromUTC, draw.close.offsetMinutes * 60)
+                .toUTC();
         seen << QStringLiteral("%1: %2")
                     .arg(draw.drawNumber)
                     .arg(utc.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
