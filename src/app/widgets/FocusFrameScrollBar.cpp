@@ -52,6 +52,7 @@ void FocusFrameScrollBar::paintEvent(QPaintEvent* event)
     if (m_signless) {
         QStyleOptionSlider option;
         initStyleOption(&option);
+        option.subControls = QStyle::SC_All;
         option.state &= ~QStyle::State_Enabled;
         option.palette.setCurrentColorGroup(QPalette::Disabled);
         QPainter painter(this);
