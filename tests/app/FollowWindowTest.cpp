@@ -97,8 +97,8 @@ QStringList spokenResults(const WindowFixture& f)
 {
     QStringList spoken;
     for (int m = 1; m <= 13; ++m) {
-        spoken << QAccessible::queryAccessibleInterface(f.resultSlider(m))
-                      ->text(QAccessible::Value);
+        spoken
+            << QAccessible::queryAccessibleInterface(f.resultSlider(m))->text(QAccessible::Value);
     }
     return spoken;
 }

@@ -160,6 +160,8 @@ private slots:
     void typedNumberIsNotReplaced();
     void bothCalendarMonthsAreRead_data();
     void bothCalendarMonthsAreRead();
+    void weekDrawAfterTheClose_data();
+    void weekDrawAfterTheClose();
     void typedNumberIsKeptForTheSameWeek();
     void refusedAnswersChangeNothing_data();
     void refusedAnswersChangeNothing();
@@ -672,6 +674,58 @@ void OperatorWindowTest::hedgedWeekPaysForItsOwnRows()
                                         "Vinst: 2\u00A0064,00 kr\n"
                                         "Insats: 160,00 kr (160 rader)")});
     QCOMPARE(f.statusText(), QStringLiteral("Omgång 4973: 2\u00A0064 kr i vinst"));
+}
+
+void OperatorWindowTest::weekDrawAfterTheClose_data()
+{
+    QTest::addColumn<QDateTime>("swedish");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("offered");
+    const auto at = [](int month, int day, int hour) {
+        return QDateTime(QDate(2026, month, day), QTime(hour, 0), Qt::OffsetFromUTC, 3600);
+    };
+    // Draw 4977 closes on Saturday 31 October at 15:59; the operator lists no open draw until
+    // Monday. On Sunday 1 November its week began in October, the month before.
+    QTest::newRow("matchesOnSaturdayEvening") << at(10, 31, 20) << "fetchDrawAction"
+                                              << "4977";
+    QTest::newRow("resultOnSaturdayEvening") << at(10, 31, 20) << "fetchResultAction"
+                                             << "4977";
+    QTest::newRow("matchesOnSunday") << at(11, 1, 21) << "fetchDrawAction"
+                                     << "4977";
+    QTest::newRow("resultOnSunday") << at(11, 1, 21) << "fetchResultAction"
+                                    << "4977";
+    QTest::newRow("matchesOnMonday") << at(11, 2, 9) << "fetchDrawAction"
+                                     << "4978";
+}
+
+void OperatorWindowTest::weekDrawAfterTheClose()
+{
+    QFETCH(QDateTime, swedish);
+    QFETCH(QString, item);
+    QFETCH(QString, offered);
+    LoopbackServer server;
+    server.route("/draw/1/results/datepicker/?product=stryktipset&year=2026&month=10",
+                 {200, R"({"resultDates": [
+                      {"drawNumber": 4976, "closeDate": "2026-10-24T15:59:00+02:00"},
+                      {"drawNumber": 4977, "closeDate": "2026-10-31T15:59:00+01:00"}]})"});
+    server.route("/draw/1/results/datepicker/?product=stryktipset&year=2026&month=11",
+                 {200, R"({"resultDates": [
+                      {"drawNumber": 4978, "closeDate": "2026-11-07T15:59:00+01:00"}]})"});
+    server.route("/draw/1/results/datepicker/?product=stryktipset&year=2026&month=12", {404, "{}"});
+    server.route("/draw/1/stryktipset/draws", {200, R"({"draws": []})"});
+    const ApiUrl api(server.baseUrl());
+    // The moment read off the machine's clock, in whatever zone it stands.
+    const QDateTime local = swedish.toLocalTime();
+    WindowFixture f(trivane::LocalDateTime{local.date().year(), local.date().month(),
+                                           local.date().day(), local.time().hour(),
+                                           local.time().minute(), local.time().second()});
+    MessageCatcher catcher;
+    if (item == QStringLiteral("fetchResultAction")) {
+        f.click(f.klarButton());
+    }
+    FetchDriver driver;
+    f.control<QAction>(item)->trigger();
+    QCOMPARE(driver.prefilled, offered);
 }
 
 void OperatorWindowTest::calendarAndDrawList_data()
