@@ -195,6 +195,17 @@ void FollowWindowTest::followsTheDrawUntilItIsSettled()
     QCOMPARE(prognosisBlock(f),
              QStringList({"Prognos för resultatraden: när alla 13 matcher har ett tecken",
                           "13 rätt: –", "12 rätt: –", "11 rätt: –", "10 rätt: –"}));
+    // The heading whole within the panel, wrapped in its column.
+    const QLabel* heading = f.label(QStringLiteral("prognosisHeading"));
+    const QRect needed = heading->fontMetrics().boundingRect(
+        heading->contentsRect(), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, heading->text());
+    QVERIFY2(heading->contentsRect().contains(needed),
+             qPrintable(QStringLiteral("%1 x %2 for %3 x %4")
+                            .arg(needed.width())
+                            .arg(needed.height())
+                            .arg(heading->contentsRect().width())
+                            .arg(heading->contentsRect().height())));
+    QVERIFY(heading->parentWidget()->rect().contains(heading->geometry()));
 
     // A result moved by hand holds while its score stands.
     f.setResultSlider(7, 1);
