@@ -408,6 +408,22 @@ TEST(LiveDraw, klarWhileFollowingGradesAsTheMatchesStand)
     EXPECT_EQ(week.grading()->winningRows, (WinningRows{1, 6, 20, 49}));
 }
 
+TEST(LiveDraw, aReportOpenedWhileFollowingIsGradedAtOnce)
+{
+    Week week;
+    week.setFollowing(true);
+    week.setDraw(notStarted());
+    // A report of Friday evening, in the draw's week: as after "Klar".
+    week.restore(test::startUpCodes(), LocalDateTime{2025, 5, 9, 20, 0, 0}, 120);
+    ASSERT_TRUE(week.grading());
+    EXPECT_EQ(week.grading()->counts, CorrectCounts{});
+    // Not followed, a report waits for "Rätta" as it always has.
+    Week plain;
+    plain.setDraw(notStarted());
+    plain.restore(test::startUpCodes(), LocalDateTime{2025, 5, 9, 20, 0, 0}, 120);
+    EXPECT_FALSE(plain.grading());
+}
+
 TEST(LiveDraw, anotherDrawForgetsTheHandSetResults)
 {
     Week week = weekWithCoupons();
