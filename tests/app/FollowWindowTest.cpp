@@ -24,14 +24,20 @@ namespace {
 
 const QByteArray kDrawPath = "/draw/1/stryktipset/draws/4900";
 const QByteArray kResultPath = "/draw/1/stryktipset/draws/4900/result";
-// Saturday 10 May 2025 at half time of the 17:30 matches, 18:17:40 in Sweden, read off the
-// machine's clock in whatever zone it stands: the line shows the operator's clock.
-trivane::LocalDateTime halfTimeOnTheMachine()
+// A moment in Sweden read off the machine's clock, in whatever zone it stands.
+trivane::LocalDateTime onTheMachine(const QDateTime& swedish)
 {
-    const QDateTime at =
-        QDateTime(QDate(2025, 5, 10), QTime(18, 17, 40), Qt::OffsetFromUTC, 2 * 3600).toLocalTime();
+    const QDateTime at = swedish.toLocalTime();
     return {at.date().year(), at.date().month(),  at.date().day(),
             at.time().hour(), at.time().minute(), at.time().second()};
+}
+
+// Saturday 10 May 2025 at half time of the 17:30 matches, 18:17:40 in Sweden: the line shows
+// Swedish time.
+trivane::LocalDateTime halfTimeOnTheMachine()
+{
+    return onTheMachine(
+        QDateTime(QDate(2025, 5, 10), QTime(18, 17, 40), Qt::OffsetFromUTC, 2 * 3600));
 }
 constexpr int kScoreColumn = 7;
 
@@ -148,6 +154,8 @@ private slots:
     void switchedOffItAsksNoMore();
     void klarWhileFollowingGradesAtOnce();
     void anOpenDrawHasNoScores();
+    void lineSaysSwedishTime_data();
+    void lineSaysSwedishTime();
     void followableDraws_data();
     void followableDraws();
 };
@@ -354,6 +362,31 @@ void FollowWindowTest::anOpenDrawHasNoScores()
     QVERIFY(!follow(f)->isChecked());
     QCOMPARE(followLine(f), QString());
     QCOMPARE(follow(f)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+}
+
+void FollowWindowTest::lineSaysSwedishTime_data()
+{
+    QTest::addColumn<QDateTime>("swedish");
+    // Draw 4900 closed in summer time, at 15:59 +02:00; followed the same day, and followed
+    // in winter time, when its own offset is an hour ahead of a Swedish clock.
+    QTest::newRow("inSummerTime") << QDateTime(QDate(2025, 5, 10), QTime(18, 17, 40),
+                                               Qt::OffsetFromUTC, 2 * 3600);
+    QTest::newRow("inWinterTime") << QDateTime(QDate(2025, 11, 1), QTime(18, 17, 40),
+                                               Qt::OffsetFromUTC, 3600);
+}
+
+void FollowWindowTest::lineSaysSwedishTime()
+{
+    QFETCH(QDateTime, swedish);
+    const FollowEnvironment environment;
+    LoopbackServer server;
+    server.route(kDrawPath, {200, halfTime()});
+    const ApiUrl api(server.baseUrl());
+    WindowFixture f(onTheMachine(swedish));
+    MessageCatcher catcher;
+    QVERIFY(f.window()->openDrawFile(
+        testDataPath(QStringLiteral("operator/draw-4900-at-half-time.json"))));
+    QTRY_COMPARE(followLine(f), kHalfTimeLine);
 }
 
 void FollowWindowTest::followableDraws_data()
