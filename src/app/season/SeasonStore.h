@@ -73,7 +73,7 @@ public:
     struct Loaded {
         bool done = false;
         QString reason;
-        std::vector<trivane::SeasonWeek> weeks; // oldest first
+        std::vector<trivane::SeasonWeek> weeks; // in the order they were kept
     };
     Loaded load();
 
