@@ -123,11 +123,18 @@ cd "$work/run"
 start_display
 "$root/usr/bin/trivane" >"$work/app.log" 2>&1 &
 app=$!
-if ! timeout 180 xdotool search --sync --name '^Trivane ver 1.5' >/dev/null; then
+if ! window=$(timeout 180 xdotool search --sync --name '^Trivane ver 1.5' | head -n 1); then
     cat "$work/app.log"
     fail "the extracted program showed no window"
 fi
 kill -0 "$app" || fail "the extracted program did not keep running"
+# Mina veckor (Ctrl+H) loads the season's chart from the package's private library folder.
+xdotool windowfocus --sync "$window" key ctrl+h
+timeout 60 xdotool search --sync --name '^Trivane – Mina veckor$' >/dev/null ||
+    fail "Ctrl+H showed no season window"
+# The window is shown once its chart is made.
+chart="$root/usr/lib/$multiarch/trivane/libtrivane_season_chart.so"
+grep -qF "$chart" "/proc/$app/maps" || fail "the season window did not load $chart"
 kill "$app"
 wait "$app" 2>/dev/null || true
 app=
