@@ -105,6 +105,11 @@ void DrawPanel::buildTurnoverField(QWidget* content)
     m_turnoverField = new TurnoverField(content);
     label->setBuddy(m_turnoverField);
     LayoutUnits::place(m_turnoverField, kLeft + 2280, 960, 1560, 300);
+    // Where the figure came from, in small type under the field; nothing for the player's own.
+    m_turnoverSource =
+        line(content, QStringLiteral("turnoverSource"), QStringLiteral("Omsättningens källa"));
+    LayoutUnits::setFont(m_turnoverSource, 6.75);
+    LayoutUnits::place(m_turnoverSource, kLeft + 2280, 1275, kWidth - 2280, 210);
 }
 
 void DrawPanel::buildChance(QWidget* content)
@@ -147,6 +152,7 @@ void DrawPanel::render(const Week& week, bool wanted)
             m_chance[k]->setText(qt(chance.lines[k]));
         }
         m_turnoverField->show(week.closingTurnover());
+        m_turnoverSource->setText(qt(turnoverSourceText(week.turnoverSource(), *draw)));
         m_forecast->render(week);
     }
     setVisible(draw.has_value() && wanted);

@@ -51,6 +51,7 @@ private:
     QLabel* m_chanceHeading = nullptr;
     std::array<QLabel*, 4> m_chance{};
     TurnoverField* m_turnoverField = nullptr;
+    QLabel* m_turnoverSource = nullptr;
     ForecastView* m_forecast = nullptr;
     QLabel* m_followLine = nullptr;
     QLabel* m_bestCoupon = nullptr;

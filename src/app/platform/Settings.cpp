@@ -16,6 +16,7 @@ const QString kOpenFolder = QStringLiteral("openFolder");
 const QString kWeekFolder = QStringLiteral("weekFolder");
 const QString kRecentReports = QStringLiteral("recentReports");
 const QString kTypedTurnover = QStringLiteral("typedTurnover");
+const QString kTypedTurnoverFor = QStringLiteral("typedTurnovers/%1");
 } // namespace
 
 Settings::Settings()
@@ -76,6 +77,22 @@ std::optional<qint64> Settings::typedTurnover() const
 void Settings::setTypedTurnover(qint64 kronor)
 {
     m_settings.setValue(kTypedTurnover, kronor);
+}
+
+std::optional<qint64> Settings::typedTurnoverFor(int drawNumber) const
+{
+    bool ok = false;
+    const qint64 kronor = m_settings.value(kTypedTurnoverFor.arg(drawNumber)).toLongLong(&ok);
+    return ok && kronor > 0 ? std::optional<qint64>(kronor) : std::nullopt;
+}
+
+void Settings::setTypedTurnoverFor(int drawNumber, std::optional<qint64> kronor)
+{
+    if (kronor && *kronor > 0) {
+        m_settings.setValue(kTypedTurnoverFor.arg(drawNumber), *kronor);
+    } else {
+        m_settings.remove(kTypedTurnoverFor.arg(drawNumber));
+    }
 }
 
 void Settings::keepIn(const QString& folder)

@@ -11,9 +11,8 @@
 
 // What the program keeps between runs, and nothing else: the zoom, the folder the open
 // dialogs last used, the folder for the week's files, the recent reports and the turnover last
-// typed, in
-// ~/.config/Trivane/Trivane.conf. A file that cannot be read gives the defaults and one that cannot
-// be written is let be: the settings never stop the program.
+// typed, for each draw and of all, in ~/.config/Trivane/Trivane.conf. A file that cannot be read
+// gives the defaults and one that cannot be written is let be: the settings never stop the program.
 class Settings {
 public:
     Settings();
@@ -33,6 +32,10 @@ public:
     // above 0 was kept.
     std::optional<qint64> typedTurnover() const;
     void setTypedTurnover(qint64 kronor);
+    // What the player typed for draw `drawNumber`, above 0; nullopt when he typed nothing for
+    // it or emptied the field. nullopt for `kronor` forgets it.
+    std::optional<qint64> typedTurnoverFor(int drawNumber) const;
+    void setTypedTurnoverFor(int drawNumber, std::optional<qint64> kronor);
 
     // For tests and tools: settings are kept in `folder` instead of the player's.
     static void keepIn(const QString& folder);

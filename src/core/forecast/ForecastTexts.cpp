@@ -127,22 +127,46 @@ std::string turnoverFieldText(std::int64_t kronor)
     return groupedNumber(kronor);
 }
 
-std::optional<std::int64_t> startingTurnover(const Draw& draw, bool closeHasPassed,
-                                             std::optional<std::int64_t> previousTurnoverOre,
-                                             std::optional<std::int64_t> typedKronor)
+bool playHasClosed(const Draw& draw, bool closeHasPassed)
 {
-    // A draw that names no state is taken by its close of play alone.
-    if (closeHasPassed || (!draw.drawState.empty() && draw.drawState != "Open")) {
+    return closeHasPassed || (!draw.drawState.empty() && draw.drawState != "Open");
+}
+
+std::optional<FilledTurnover> startingTurnover(const Draw& draw, bool closeHasPassed,
+                                               std::optional<std::int64_t> previousTurnoverOre,
+                                               std::optional<std::int64_t> typedForDraw,
+                                               std::optional<std::int64_t> typedLast)
+{
+    if (typedForDraw && *typedForDraw > 0) {
+        return FilledTurnover{*typedForDraw, TurnoverSource::Typed};
+    }
+    if (playHasClosed(draw, closeHasPassed)) {
         if (draw.turnoverOre) {
-            return *draw.turnoverOre / 100;
+            return FilledTurnover{*draw.turnoverOre / 100, TurnoverSource::OwnAtClose};
         }
     } else if (previousTurnoverOre && *previousTurnoverOre > draw.turnoverOre.value_or(0)) {
-        return *previousTurnoverOre / 100;
+        return FilledTurnover{*previousTurnoverOre / 100, TurnoverSource::PreviousDraw};
     }
-    if (typedKronor && *typedKronor > 0) {
-        return typedKronor;
+    if (typedLast && *typedLast > 0) {
+        return FilledTurnover{*typedLast, TurnoverSource::LastTyped};
     }
     return std::nullopt;
+}
+
+std::string turnoverSourceText(TurnoverSource source, const Draw& draw)
+{
+    switch (source) {
+    case TurnoverSource::PreviousDraw:
+        return "Omgång " + std::to_string(draw.drawNumber - 1) + ":s omsättning";
+    case TurnoverSource::OwnAtClose:
+        return "Omgångens omsättning vid spelstopp";
+    case TurnoverSource::LastTyped:
+        return "Senast angiven";
+    case TurnoverSource::None:
+    case TurnoverSource::Typed:
+        break;
+    }
+    return {};
 }
 
 std::optional<std::int64_t> previousTurnoverOre(const RawDrawResult& raw, int previousDraw)

@@ -115,6 +115,7 @@ void Week::restore(const SignCodeRow& codes, const LocalDateTime& moment, int of
     if (m_draw && !inTheWeekOf(*m_draw, moment, offsetMinutes)) {
         m_draw.reset();
         m_closingTurnover.reset();
+        m_turnoverSource = TurnoverSource::None;
         m_appliedScores = {};
     }
     m_system = generateSystem(m_signCodes);
@@ -133,6 +134,7 @@ void Week::setDrawResult(const DrawResult& result)
     if (m_draw && m_draw->drawNumber != result.drawNumber) {
         m_draw.reset();
         m_closingTurnover.reset();
+        m_turnoverSource = TurnoverSource::None;
     }
 }
 
@@ -140,6 +142,7 @@ void Week::setDraw(const Draw& draw)
 {
     if (!m_draw || m_draw->drawNumber != draw.drawNumber) {
         m_closingTurnover.reset();
+        m_turnoverSource = TurnoverSource::None;
         m_appliedScores = {};
     }
     m_draw = draw;
@@ -167,7 +170,17 @@ void Week::setClosingTurnover(std::optional<std::int64_t> kronor)
 {
     if (m_draw) {
         m_closingTurnover = kronor;
+        m_turnoverSource = TurnoverSource::Typed;
     }
+}
+
+void Week::fillInClosingTurnover(const std::optional<FilledTurnover>& filled)
+{
+    if (!m_draw || m_turnoverSource == TurnoverSource::Typed) {
+        return;
+    }
+    m_closingTurnover = filled ? std::optional<std::int64_t>(filled->kronor) : std::nullopt;
+    m_turnoverSource = filled ? filled->source : TurnoverSource::None;
 }
 
 void Week::grade()
