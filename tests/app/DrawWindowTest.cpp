@@ -28,6 +28,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
@@ -45,6 +46,25 @@ using namespace std::chrono_literals;
 namespace {
 
 const QByteArray kDrawPath = "/draw/1/stryktipset/draws/4970";
+
+// The window on a screen narrower than it, so that the panel has no room to widen for long
+// names and the table must cut them.
+void onTheNarrowScreen(const WindowFixture& f)
+{
+    QScreen* narrow = nullptr;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->name() == QStringLiteral("narrow")) {
+            narrow = screen;
+        }
+    }
+    QVERIFY2(narrow != nullptr, "needs the offscreen platform's narrow screen");
+    MainWindow* window = f.window();
+    window->hide();
+    window->setScreen(narrow);
+    window->move(narrow->availableGeometry().topLeft());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+}
 // Wednesday 9 September 2026, the week of draw 4970 (closes Saturday 12 September).
 const trivane::LocalDateTime kWednesday{2026, 9, 9, 18, 0, 0};
 const QString kNbsp = QStringLiteral("\u00A0");
@@ -707,6 +727,7 @@ void DrawWindowTest::matchCells()
     QFETCH(QString, toolTip);
     WindowFixture f(kWednesday);
     MessageCatcher catcher;
+    onTheNarrowScreen(f);
     QVERIFY(f.window()->openDrawFile(writeFile(f, QStringLiteral("draw.json"), json)));
     QStringList seen = rowTexts(f, match);
     QTableWidgetItem* names = table(f)->item(match - 1, 0);
@@ -757,6 +778,7 @@ void DrawWindowTest::longNamesShowBothTeams()
     QFETCH(bool, awayCut);
     WindowFixture f(kWednesday);
     MessageCatcher catcher;
+    onTheNarrowScreen(f);
     QByteArray json = renamed(2, home, away);
     if (!comment.isEmpty()) {
         QJsonObject top = QJsonDocument::fromJson(json).object();

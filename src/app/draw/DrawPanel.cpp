@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace trivane;
 
 namespace {
@@ -201,4 +203,20 @@ void DrawPanel::renderFollowing(const Week& week, const QString& followLine)
         // The panel takes its new height now, so the window fits it in this same render.
         layout()->activate();
     }
+}
+
+void DrawPanel::offerWidth(int spare)
+{
+    const int widening = std::clamp(m_table->namesShortfall(), 0, std::max(spare, 0));
+    m_table->widen(widening);
+    if (widening != this->widening()) {
+        widget()->setFixedWidth(LayoutUnits::toPixels(kPanelWidth) + widening);
+        // The panel takes its new width now, so the window fits it in this same render.
+        layout()->activate();
+    }
+}
+
+int DrawPanel::widening() const
+{
+    return widget()->width() - LayoutUnits::toPixels(kPanelWidth);
 }

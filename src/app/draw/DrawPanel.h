@@ -36,6 +36,10 @@ public:
     // After render: the scores of a draw under way or settled in the table, and under it the
     // follower's line and how far the best coupon has come.
     void renderFollowing(const trivane::Week& week, const QString& followLine);
+    // After both: widens the panel by up to `spare` pixels, as far as the table needs to show
+    // every team's name whole. The pixels the panel now stands beyond its layout width.
+    void offerWidth(int spare);
+    int widening() const;
 
 private:
     void buildHeadings(QWidget* content);

@@ -93,8 +93,9 @@ MatchTable::MatchTable(QWidget* parent, int left, int top)
 {
     const int firstPublic = left + kMatchColumn;
     const int firstOdds = firstPublic + 3 * kPublicColumn;
-    groupHeader(parent, QStringLiteral("Svenska folket"), firstPublic, top, 3 * kPublicColumn);
-    groupHeader(parent, QStringLiteral("Odds"), firstOdds, top, 3 * kOddsColumn);
+    m_publicHeading =
+        groupHeader(parent, QStringLiteral("Svenska folket"), firstPublic, top, 3 * kPublicColumn);
+    m_oddsHeading = groupHeader(parent, QStringLiteral("Odds"), firstOdds, top, 3 * kOddsColumn);
     // Over the headings on the parent, as though made after them.
     raise();
 
@@ -164,14 +165,50 @@ void MatchTable::render(const std::optional<Draw>& draw)
     if (zoomed) {
         sizeTable();
     }
-    fitScoreColumn(draw);
     // The cells carry fonts of their own: made again at another zoom.
-    if (draw && (draw != m_shown || zoomed)) {
-        for (int row = 0; row < kMatchCount; ++row) {
-            showMatch(row, draw->matches[static_cast<std::size_t>(row)]);
-        }
-    }
+    const bool anew = draw && (draw != m_shown || zoomed);
     m_shown = draw;
+    fitScoreColumn();
+    if (anew) {
+        showMatches();
+    }
+}
+
+void MatchTable::showMatches()
+{
+    for (int row = 0; m_shown && row < kMatchCount; ++row) {
+        showMatch(row, m_shown->matches[static_cast<std::size_t>(row)]);
+    }
+}
+
+int MatchTable::layoutMatchColumn() const
+{
+    return LayoutUnits::toPixels(hasScores(m_shown) ? kMatchColumn - kScoreColumn : kMatchColumn);
+}
+
+int MatchTable::namesShortfall() const
+{
+    if (!m_shown) {
+        return 0;
+    }
+    int widest = 0;
+    for (const DrawMatch& match : m_shown->matches) {
+        widest = std::max(widest, fontMetrics().horizontalAdvance(qt(matchCellText(match))));
+    }
+    return std::max(0, widest + cellMargin() - layoutMatchColumn());
+}
+
+void MatchTable::widen(int pixels)
+{
+    m_widened = pixels;
+    resize(LayoutUnits::toPixels(kTableWidth) + pixels, height());
+    for (QLabel* heading : {m_publicHeading, m_oddsHeading}) {
+        LayoutUnits::placeFurtherRight(heading, pixels);
+    }
+    if (columnWidth(0) != layoutMatchColumn() + pixels) {
+        setColumnWidth(0, layoutMatchColumn() + pixels);
+        showMatches();
+    }
 }
 
 void MatchTable::showMatch(int row, const DrawMatch& match)
@@ -179,8 +216,7 @@ void MatchTable::showMatch(int row, const DrawMatch& match)
     const QString names = qt(matchCellText(match));
     // Names too long for the column are cut short team by team; the tooltip then holds them
     // whole, and the event comment that the " *" marks. A screen reader reads them whole.
-    const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
-    const QString shown = fittedNames(fontMetrics(), match, columnWidth(0) - margin);
+    const QString shown = fittedNames(fontMetrics(), match, columnWidth(0) - cellMargin());
     auto* name = cell(shown, Qt::AlignLeft);
     name->setData(Qt::AccessibleTextRole, names);
     QStringList tip;
@@ -205,6 +241,12 @@ void MatchTable::showMatch(int row, const DrawMatch& match)
         setItem(row, kFirstPublic + column, folket);
         setItem(row, kFirstOdds + column, cell(qt(oddsText(match, kSigns[s])), Qt::AlignRight));
     }
+}
+
+int MatchTable::cellMargin() const
+{
+    // The text stands inside the focus frame's margins, a pixel in from each.
+    return 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
 }
 
 void MatchTable::showScoreColumn(bool shown)
@@ -232,12 +274,12 @@ bool MatchTable::hasScores(const std::optional<Draw>& draw)
     return draw && (isClosedByState(*draw) || isSettled(*draw));
 }
 
-void MatchTable::fitScoreColumn(const std::optional<Draw>& draw)
+void MatchTable::fitScoreColumn()
 {
     // Before the names are shown, so that a name's tooltip knows the width it has.
-    const bool live = hasScores(draw);
+    const bool live = hasScores(m_shown);
     showScoreColumn(live);
-    setColumnWidth(0, LayoutUnits::toPixels(live ? kMatchColumn - kScoreColumn : kMatchColumn));
+    setColumnWidth(0, layoutMatchColumn() + m_widened);
     if (live) {
         setColumnWidth(kScoreIndex, LayoutUnits::toPixels(kScoreColumn));
     }
