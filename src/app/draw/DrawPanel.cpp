@@ -154,7 +154,9 @@ void DrawPanel::render(const Week& week, bool wanted)
             m_chance[k]->setText(qt(chance.lines[k]));
         }
         m_turnoverField->show(week.closingTurnover());
-        m_turnoverSource->setText(qt(turnoverSourceText(week.turnoverSource(), *draw)));
+        const QString source = qt(turnoverSourceText(week.turnoverSource(), *draw));
+        m_turnoverSource->setText(source);
+        m_turnoverSource->setVisible(!source.isEmpty());
         m_forecast->render(week);
     }
     setVisible(draw.has_value() && wanted);

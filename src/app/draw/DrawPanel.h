@@ -18,8 +18,10 @@ class TurnoverField;
 // "Omgången", to the left of the form: the week's draw (its number, the close of play, the
 // turnover), the table of its matches (MatchTable), and under it the system's chance from the
 // odds for the signs on screen and what the system is worth (ForecastView), for the turnover at
-// close of play in its field. Under the table of a draw under way or settled, how far it has
-// come. Laid out in the form's units, so that it scales with the form.
+// close of play in its field, which says in small type where a figure the program filled in
+// came from. Under the table of a draw under way or settled, how far it has come. Laid out in
+// the form's units, so that it scales with the form, and wider where the screen has room for
+// long names.
 class DrawPanel : public QDockWidget {
     Q_OBJECT
 
