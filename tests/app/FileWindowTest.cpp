@@ -339,6 +339,9 @@ void FileWindowTest::refusedFileChangesNothing_data()
                              << "filen finns inte";
     QTest::newRow("missingFolder") << "missingFolder"
                                    << "filen finns inte";
+    // A file where the path wants a folder: the system says "Not a directory".
+    QTest::newRow("throughARegularFile") << "throughFile"
+                                         << "filen finns inte";
     QTest::newRow("noPermission") << "noPermission"
                                   << "du har inte behörighet att läsa filen";
     QTest::newRow("lfLineEnds") << "lf"
@@ -372,7 +375,8 @@ void FileWindowTest::refusedFileChangesNothing()
     const QString path = kind == "proc" ? QStringLiteral("/proc/self/smaps")
                          : kind == "missingFolder"
                              ? f.dir().filePath(QStringLiteral("gone/candidate"))
-                             : f.dir().filePath(QStringLiteral("candidate"));
+                         : kind == "throughFile" ? f.dir().filePath(QStringLiteral("fil.txt/x"))
+                                                 : f.dir().filePath(QStringLiteral("candidate"));
 #ifdef Q_OS_WIN
     if (kind == "proc") {
         QSKIP("Windows has no /proc file that grows past its size");
@@ -380,6 +384,8 @@ void FileWindowTest::refusedFileChangesNothing()
 #endif
     if (kind == "folder") {
         QVERIFY(f.dir().mkdir(QStringLiteral("candidate")));
+    } else if (kind == "throughFile") {
+        writeFile(f, QStringLiteral("fil.txt"), bytes);
     } else if (kind == "fifo") {
 #ifdef Q_OS_WIN
         QSKIP("Windows has no FIFO");

@@ -8,6 +8,8 @@
 #include "WindowTestSupport.h"
 
 #include "app/operator/DrawFollow.h"
+#include "app/operator/DrawJson.h"
+#include "core/operator/DrawCheck.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 
@@ -108,6 +111,33 @@ void playTheRightWeek(const WindowFixture& f)
     f.click(f.klarButton());
 }
 
+// Draw `number` as the operator's `json` gives it, checked as the window checks it.
+trivane::Draw checkedDraw(const QByteArray& json, int number)
+{
+    const auto raw = DrawJson::readDraw(json);
+    if (!raw) {
+        return {};
+    }
+    const trivane::DrawCheck check = trivane::checkDraw(*raw, number);
+    return check.draw ? *check.draw : trivane::Draw{};
+}
+
+QByteArray renumbered(const QByteArray& json, int number)
+{
+    return QByteArray(json).replace("\"drawNumber\": 4900",
+                                    "\"drawNumber\": " + QByteArray::number(number));
+}
+
+// Every line the follower says from now on, in order.
+struct LinesSaid {
+    explicit LinesSaid(DrawFollow& follow)
+    {
+        QObject::connect(&follow, &DrawFollow::changed, &follow,
+                         [this, &follow] { lines << follow.line(); });
+    }
+    QStringList lines;
+};
+
 const QString kHalfTimeLine =
     QStringLiteral("Följer omgången: 6 av 13 matcher har börjat, 4 är slut. Senast 18:17.");
 const QStringList kHalfTimeScores{
@@ -124,6 +154,10 @@ private slots:
     void followsTheDrawUntilItIsSettled();
     void switchedOffItAsksNoMore();
     void anOpenDrawHasNoScores();
+    void aSecondDrawIsAskedForItsMatches();
+    void anAbandonedAnswerIsNotHeard();
+    void retryIsOneIntervalOn();
+    void resultNotYetPublishedIsAskedForQuietly();
     void followableDraws_data();
     void followableDraws();
     void closedPlayBringsTheDrawsOwnTurnover_data();
@@ -256,6 +290,98 @@ void FollowWindowTest::anOpenDrawHasNoScores()
     QVERIFY(!follow(f)->isChecked());
     QCOMPARE(followLine(f), QString());
     QCOMPARE(follow(f)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+}
+
+void FollowWindowTest::aSecondDrawIsAskedForItsMatches()
+{
+    const FollowEnvironment environment;
+    LoopbackServer server;
+    server.route(kDrawPath, {200, finalized()});
+    server.route(kResultPath, {200, testData(QStringLiteral("operator/result-4900.json"))});
+    const QByteArray nextPath = "/draw/1/stryktipset/draws/4901";
+    server.route(nextPath, {200, renumbered(halfTime(), 4901)});
+    server.route(nextPath + "/result", {404, "{}"});
+    const ApiUrl api(server.baseUrl());
+    OperatorClient client;
+    DrawFollow follow(client);
+    follow.setNow([] { return QDateTime(QDate(2025, 5, 10), QTime(16, 17, 40), Qt::UTC); });
+    int results = 0;
+    QObject::connect(&follow, &DrawFollow::resultAnswered, &follow, [&results] { ++results; });
+    follow.start(checkedDraw(halfTime(), 4900));
+    QTRY_COMPARE(results, 1);
+    QCOMPARE(follow.line(), QStringLiteral("Omgången är avgjord."));
+
+    // The next week's draw under way: its matches are asked for, not a result it cannot have.
+    follow.start(checkedDraw(renumbered(halfTime(), 4901), 4901));
+    QTRY_COMPARE(follow.line(), kHalfTimeLine);
+    QVERIFY(server.answered(nextPath) >= 1);
+    QCOMPARE(server.asked(nextPath + "/result"), 0);
+}
+
+void FollowWindowTest::anAbandonedAnswerIsNotHeard()
+{
+    // An address the client refuses: the refusal comes back as an answer, after the event
+    // loop has turned, as a server's would.
+    const ApiUrl api(QStringLiteral("http://operator.example"));
+    OperatorClient client;
+    DrawFollow follow(client);
+    follow.start(checkedDraw(halfTime(), 4900));
+    QSignalSpy changed(&follow, &DrawFollow::changed);
+    follow.stop();
+    QCOMPARE(changed.count(), 1);
+    // Posted after the answer under way: once it runs, that answer has come and gone.
+    bool turned = false;
+    QMetaObject::invokeMethod(
+        &follow, [&turned] { turned = true; }, Qt::QueuedConnection);
+    QTRY_VERIFY(turned);
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(!follow.isOn());
+    QCOMPARE(follow.line(), QString());
+}
+
+void FollowWindowTest::retryIsOneIntervalOn()
+{
+    const FollowEnvironment environment;
+    LoopbackServer server;
+    server.route(kDrawPath,
+                 {200, QByteArray(halfTime()).replace("\"away\": \"3\"", "\"away\": \"3,5\"")});
+    const ApiUrl api(server.baseUrl());
+    OperatorClient client;
+    DrawFollow follow(client);
+    // 18:17:59.5 in Sweden: one second on is the next minute.
+    const QDateTime now(QDate(2025, 5, 10), QTime(16, 17, 59, 500), Qt::UTC);
+    follow.setNow([now] { return now; });
+    const LinesSaid said(follow);
+    follow.start(checkedDraw(halfTime(), 4900));
+    const QString failed =
+        QStringLiteral("Följer omgången: senaste svaret kunde inte läsas: match 2 har ett "
+                       "ogiltigt resultat. Nytt försök 18:18.");
+    QTRY_VERIFY(said.lines.contains(failed));
+}
+
+void FollowWindowTest::resultNotYetPublishedIsAskedForQuietly()
+{
+    const FollowEnvironment environment;
+    LoopbackServer server;
+    server.route(kDrawPath, {200, finalized()});
+    server.route(kResultPath, {404, "{}"});
+    const ApiUrl api(server.baseUrl());
+    OperatorClient client;
+    DrawFollow follow(client);
+    const QDateTime now(QDate(2025, 5, 10), QTime(16, 17, 40), Qt::UTC);
+    follow.setNow([now] { return now; });
+    const LinesSaid said(follow);
+    follow.start(checkedDraw(halfTime(), 4900));
+    // On, then the settled draw, then two 404s, each asked again without a word of failure.
+    QTRY_VERIFY(said.lines.size() >= 4);
+    QVERIFY(server.asked(kResultPath) >= 2);
+    const QString settling =
+        QStringLiteral("Följer omgången: 13 av 13 matcher har börjat, 13 är slut. Senast 18:17.");
+    for (const QString& line : said.lines) {
+        QVERIFY2(!line.contains(QStringLiteral("kunde inte")), qPrintable(line));
+    }
+    QCOMPARE(follow.line(), settling);
+    QVERIFY(follow.isOn());
 }
 
 void FollowWindowTest::followableDraws_data()

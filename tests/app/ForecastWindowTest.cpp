@@ -7,6 +7,8 @@
 #include "LoopbackServer.h"
 #include "WindowTestSupport.h"
 
+#include "app/draw/ExpectedPayoutWorker.h"
+#include "app/operator/TurnoverLookUp.h"
 #include "app/platform/Settings.h"
 
 #include <QAction>
@@ -201,12 +203,15 @@ private slots:
     void fieldThatGivesNoTurnover_data();
     void fieldThatGivesNoTurnover();
     void overtakenFiguresAreDropped();
+    void redrawKeepsTheFiguresWorkedOut();
     void typedTurnoverIsOfferedNextTime();
     void turnoverOfAFetchedDraw_data();
     void turnoverOfAFetchedDraw();
     void typingBeforeThePreviousAnswerWins();
     void typedForTheDrawStays_data();
     void typedForTheDrawStays();
+    void previousTurnoverAskedForOnlyBeforeTheClose_data();
+    void previousTurnoverAskedForOnlyBeforeTheClose();
     void closedDrawBringsItsOwnTurnover_data();
     void closedDrawBringsItsOwnTurnover();
     void gradedWeekShowsThePrognosis();
@@ -317,6 +322,36 @@ void ForecastWindowTest::overtakenFiguresAreDropped()
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     QCOMPARE(currentExpectedLines(f), kFourHedgesFigures);
+    QCOMPARE(catcher.texts(), QStringList());
+}
+
+void ForecastWindowTest::redrawKeepsTheFiguresWorkedOut()
+{
+    WindowFixture f(kWednesday);
+    MessageCatcher catcher;
+    auto* worker = f.window()->findChild<ExpectedPayoutWorker*>();
+    QVERIFY(worker);
+    QSignalSpy workedOut(worker, &ExpectedPayoutWorker::workedOut);
+    QVERIFY(f.window()->openDrawFile(testDataPath(QStringLiteral("operator/draw-4970.json"))));
+    typeTurnover(f, QStringLiteral("20000000"));
+    f.setSignCodes(kHedged);
+    QTRY_COMPARE(currentExpectedLines(f), kHedgedFigures);
+    const auto hedged = workedOut.last().at(0).value<ExpectedPayoutWorker::Job>();
+    const qsizetype answered = workedOut.count();
+
+    // Redrawn for the same signs, draw and turnover: the figures stand as they are, not greyed.
+    f.zoomTo(125);
+    QCOMPARE(currentExpectedLines(f), kHedgedFigures);
+    f.click(f.klarButton());
+    f.click(f.rattaButton());
+    QCOMPARE(currentExpectedLines(f), kHedgedFigures);
+    // Once the next change is worked out, anything asked for meanwhile has come back: nothing
+    // for the figures already shown.
+    f.setSignCodes(kFourHedges);
+    QTRY_COMPARE(currentExpectedLines(f), kFourHedgesFigures);
+    for (qsizetype i = answered; i < workedOut.count(); ++i) {
+        QVERIFY(workedOut.at(i).at(0).value<ExpectedPayoutWorker::Job>() != hedged);
+    }
     QCOMPARE(catcher.texts(), QStringList());
 }
 
@@ -512,6 +547,45 @@ void ForecastWindowTest::typedForTheDrawStays()
     QCOMPARE(catcher.texts(), QStringList());
 }
 
+void ForecastWindowTest::previousTurnoverAskedForOnlyBeforeTheClose_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<trivane::LocalDateTime>("now");
+    QTest::addColumn<bool>("asked");
+    // Draw 4970 closes for play on Saturday 12 September 2026 at 15:59 in Sweden; the
+    // machine's clock reads it in whatever zone the machine stands.
+    const QDateTime close(QDate(2026, 9, 12), QTime(15, 59), Qt::OffsetFromUTC, 2 * 3600);
+    const auto machine = [](const QDateTime& at) {
+        const QDateTime local = at.toLocalTime();
+        return trivane::LocalDateTime{local.date().year(),   local.date().month(),
+                                      local.date().day(),    local.time().hour(),
+                                      local.time().minute(), local.time().second()};
+    };
+    const trivane::LocalDateTime before = machine(close.addSecs(-60));
+    const trivane::LocalDateTime after = machine(close.addSecs(60));
+    QTest::newRow("openBeforeTheClose") << "Open" << 4970 << before << true;
+    QTest::newRow("noStateBeforeTheClose") << "" << 4970 << before << true;
+    QTest::newRow("openAfterTheClose") << "Open" << 4970 << after << false;
+    QTest::newRow("noStateAfterTheClose") << "" << 4970 << after << false;
+    QTest::newRow("closedBeforeItsTime") << "Closed" << 4970 << before << false;
+    QTest::newRow("settled") << "Finalized" << 4970 << before << false;
+    QTest::newRow("theFirstDraw") << "Open" << 1 << before << false;
+}
+
+void ForecastWindowTest::previousTurnoverAskedForOnlyBeforeTheClose()
+{
+    QFETCH(QString, state);
+    QFETCH(int, number);
+    QFETCH(trivane::LocalDateTime, now);
+    QFETCH(bool, asked);
+    trivane::Draw draw;
+    draw.drawNumber = number;
+    draw.regCloseTime = "2026-09-12T15:59:00+02:00";
+    draw.drawState = state.toStdString();
+    QCOMPARE(TurnoverLookUp::wantsPrevious(draw, now), asked);
+}
+
 void ForecastWindowTest::closedDrawBringsItsOwnTurnover_data()
 {
     QTest::addColumn<QString>("file");
@@ -560,10 +634,13 @@ void ForecastWindowTest::gradedWeekShowsThePrognosis()
                                    "13 rätt: " + kr("1 276 440"), "12 rätt: " + kr("10 878"),
                                    "11 rätt: " + kr("505"), "10 rätt: " + kr("109")};
     QCOMPARE(prognosisLines(f), prognosis);
-    typeTurnover(f, QString());
-    QCOMPARE(prognosisLines(f),
-             QStringList({QStringLiteral("Prognos för resultatraden"), "13 rätt: " + kDash,
-                          "12 rätt: " + kDash, "11 rätt: " + kDash, "10 rätt: " + kDash}));
+    // No turnover to make a prognosis for, whether the field is emptied or says 0.
+    for (const QString& typed : {QStringLiteral("0"), QString()}) {
+        typeTurnover(f, typed);
+        QCOMPARE(prognosisLines(f),
+                 QStringList({QStringLiteral("Prognos för resultatraden"), "13 rätt: " + kDash,
+                              "12 rätt: " + kDash, "11 rätt: " + kDash, "10 rätt: " + kDash}));
+    }
     QCOMPARE(catcher.texts(), QStringList());
 }
 

@@ -64,16 +64,26 @@ void SliderWindowTest::screenReaderReadsTheSign_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("spoken");
+    QTest::addColumn<QString>("second"); // the text from offset 1 to 2, as a reader asks for it
     // Sign slider positions 1..10: "U1  ", "U X ", "U  2", "S1  ", ..., "S1X ", ..., "S1X2".
-    QTest::newRow("sign U1") << "sign" << 1 << "U1";
-    QTest::newRow("sign U X") << "sign" << 2 << "U X";
-    QTest::newRow("sign U  2 with one blank") << "sign" << 3 << "U 2";
-    QTest::newRow("sign S1 without its blanks") << "sign" << 4 << "S1";
-    QTest::newRow("sign S1X") << "sign" << 7 << "S1X";
-    QTest::newRow("sign S1X2") << "sign" << 10 << "S1X2";
-    QTest::newRow("result 1") << "result" << 0 << "1";
-    QTest::newRow("result X") << "result" << 1 << "X";
-    QTest::newRow("result 2") << "result" << 2 << "2";
+    QTest::newRow("sign U1") << "sign" << 1 << "U1"
+                             << "1";
+    QTest::newRow("sign U X") << "sign" << 2 << "U X"
+                              << " ";
+    QTest::newRow("sign U  2 with one blank") << "sign" << 3 << "U 2"
+                                              << " ";
+    QTest::newRow("sign S1 without its blanks") << "sign" << 4 << "S1"
+                                                << "1";
+    QTest::newRow("sign S1X") << "sign" << 7 << "S1X"
+                              << "1";
+    QTest::newRow("sign S1X2") << "sign" << 10 << "S1X2"
+                               << "1";
+    QTest::newRow("result 1") << "result" << 0 << "1"
+                              << "";
+    QTest::newRow("result X") << "result" << 1 << "X"
+                              << "";
+    QTest::newRow("result 2") << "result" << 2 << "2"
+                              << "";
 }
 
 void SliderWindowTest::screenReaderReadsTheSign()
@@ -81,6 +91,7 @@ void SliderWindowTest::screenReaderReadsTheSign()
     QFETCH(QString, kind);
     QFETCH(int, value);
     QFETCH(QString, spoken);
+    QFETCH(QString, second);
     WindowFixture f;
     MessageCatcher catcher;
     f.click(f.klarButton());
@@ -97,6 +108,7 @@ void SliderWindowTest::screenReaderReadsTheSign()
     QAccessibleTextInterface* text = reader->textInterface();
     QVERIFY(text != nullptr);
     QCOMPARE(text->text(0, text->characterCount()), spoken);
+    QCOMPARE(text->text(1, 2), second);
     // The value keeps the slider's range and number, for a reader that says how far along.
     QAccessibleValueInterface* number = reader->valueInterface();
     QVERIFY(number != nullptr);

@@ -150,6 +150,15 @@ INSTANTIATE_TEST_SUITE_P(LiveDraw, LiveMatch,
                                                          e.currentAway.reset();
                                                      },
                                                      "–", std::nullopt, false, false},
+                                           MatchCase{"endedWithoutCurrentScore",
+                                                     [](RawDrawMatch& e) {
+                                                         e.status = "Slut";
+                                                         e.sportEventStatus = "Ended";
+                                                         e.hasCurrent = false;
+                                                         e.currentHome.reset();
+                                                         e.currentAway.reset();
+                                                     },
+                                                     "–", std::nullopt, false, false},
                                            MatchCase{"postponed",
                                                      [](RawDrawMatch& e) {
                                                          e.status = "Uppskjuten";
@@ -284,6 +293,19 @@ TEST(LiveDraw, theResultRowFollowsTheScores)
     EXPECT_EQ(resultText(week), "22X222X1X121X");
     // Graded against the row as it stands now, not as it stood.
     EXPECT_EQ(week.grading()->counts, correctCounts(week.system()->coupons, week.resultRow()));
+}
+
+TEST(LiveDraw, anotherDrawsFirstScoresSetItsResults)
+{
+    Week week = weekWithCoupons();
+    week.setDraw(checked(Draw4900State::HalfTime));
+    week.setResultSign(2, Sign::X); // moved by hand while match 2 stood 1-3
+    EXPECT_EQ(resultText(week), "1XX2211111111");
+    // Another draw whose match 2 stands as draw 4900's did: its score is new to the week.
+    Draw next = checked(Draw4900State::HalfTime);
+    next.drawNumber = 4901;
+    week.setDraw(next);
+    EXPECT_EQ(resultText(week), "12X2211111111");
 }
 
 TEST(LiveDraw, anOpenDrawLeavesTheRowAndTheGrading)

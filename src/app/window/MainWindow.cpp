@@ -172,7 +172,10 @@ void MainWindow::onKlarClicked()
     const Week before = m_week;
     std::optional<ReportFile::Outcome> report;
     const Validation validation = m_week.accept([this, &report](const GeneratedSystem& system) {
-        report = ReportFile::write(this, *m_clock, system);
+        report = ReportFile::write(this, *m_clock, system, [this] {
+            m_fileMessage = QString();
+            render();
+        });
         return report->file.saved ? std::optional<LocalDateTime>(report->moment) : std::nullopt;
     });
     if (validation != Validation::Accepted) {
