@@ -252,6 +252,11 @@ INSTANTIATE_TEST_SUITE_P(
                                       inputs.ownPercent[4] = OwnPercent{50, 30, 20};
                                   },
                                   {0.5, 0.3, 0.2}},
+                      ChancesCase{"ownPercentagesNotSummingTo100LeaveTheOdds",
+                                  [](ForecastInputs& inputs) {
+                                      inputs.ownPercent[4] = OwnPercent{50, 30, 30};
+                                  },
+                                  {0.4, 0.4, 0.2}},
                       ChancesCase{"awayWinOnceEnded",
                                   [](ForecastInputs& inputs) {
                                       inputs.ownPercent[4] = OwnPercent{50, 30, 20};

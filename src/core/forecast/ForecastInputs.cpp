@@ -13,17 +13,17 @@ std::optional<MatchProbabilities> ownChances(const OwnPercent& percent)
 {
     int sum = 0;
     for (const int share : percent) {
-        if (share < 0) {
+        if (share < 0 || share > 100) {
             return std::nullopt;
         }
         sum += share;
     }
-    if (sum <= 0) {
+    if (sum != 100) {
         return std::nullopt;
     }
     MatchProbabilities p{};
     for (std::size_t s = 0; s < p.size(); ++s) {
-        p[s] = static_cast<double>(percent[s]) / sum;
+        p[s] = static_cast<double>(percent[s]) / 100.0;
     }
     return p;
 }
