@@ -124,6 +124,16 @@ void FileWindowTest::menus_data()
     QTest::newRow("quit") << "quitAction"
                           << "&Arkiv"
                           << "&Avsluta" << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    // With nothing to take back yet, the edit items carry their bare names.
+    QTest::newRow("undo") << "undoAction"
+                          << "&Redigera"
+                          << "&Ångra" << QKeySequence(Qt::CTRL | Qt::Key_Z);
+    QTest::newRow("redo") << "redoAction"
+                          << "&Redigera"
+                          << "&Gör om" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    QTest::newRow("ownPercent") << "ownPercentAction"
+                                << "O&mgång"
+                                << "&Egna procent…" << QKeySequence();
     QTest::newRow("fetchDraw") << "fetchDrawAction"
                                << "O&mgång"
                                << "Hämta &matcher…" << QKeySequence(Qt::CTRL | Qt::Key_M);
@@ -165,8 +175,9 @@ void FileWindowTest::menus()
             QVERIFY(top->menu()->actions().contains(item));
         }
     }
-    QCOMPARE(menus, QStringList({QStringLiteral("&Arkiv"), QStringLiteral("O&mgång"),
-                                 QStringLiteral("&Visa"), QStringLiteral("&Hjälp")}));
+    QCOMPARE(menus, QStringList({QStringLiteral("&Arkiv"), QStringLiteral("&Redigera"),
+                                 QStringLiteral("O&mgång"), QStringLiteral("&Visa"),
+                                 QStringLiteral("&Hjälp")}));
 }
 
 void FileWindowTest::statusSaysWhereFilesWent()

@@ -201,7 +201,7 @@ void OperatorWindowTest::resultItemsOnlyWhileCouponsShow()
     for (QAction* top : f.window()->menuBar()->actions()) {
         menus << top->text();
     }
-    QCOMPARE(menus, QStringList({"&Arkiv", "O&mgång", "&Visa", "&Hjälp"}));
+    QCOMPARE(menus, QStringList({"&Arkiv", "&Redigera", "O&mgång", "&Visa", "&Hjälp"}));
     auto* fetch = f.control<QAction>(QStringLiteral("fetchResultAction"));
     auto* file = f.control<QAction>(QStringLiteral("openResultFileAction"));
     QCOMPARE(fetch->text(), QStringLiteral("&Hämta resultat…"));

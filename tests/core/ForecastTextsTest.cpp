@@ -246,10 +246,9 @@ class ExpectedPayoutTexts : public ::testing::TestWithParam<ExpectedCase> {};
 TEST_P(ExpectedPayoutTexts, saySoWhenTheyCannot)
 {
     const ExpectedCase& row = GetParam();
-    const Draw draw = row.draw();
-    EXPECT_EQ(expectedPayoutWanted(test::codesFromTexts(row.codes), draw, row.turnover),
-              row.wanted);
-    EXPECT_EQ(expectedPayoutLines(draw, row.turnover, row.figures), row.lines);
+    const ForecastInputs inputs{row.draw(), {}, row.turnover.value_or(0), std::nullopt};
+    EXPECT_EQ(expectedPayoutWanted(test::codesFromTexts(row.codes), inputs), row.wanted);
+    EXPECT_EQ(expectedPayoutLines(inputs, row.figures), row.lines);
 }
 
 const PayoutForecast kHedgedFigures{{1200.062, 466.773, 378.765, 693.264}, 2738.864, 4320, 4320};
@@ -373,6 +372,156 @@ INSTANTIATE_TEST_SUITE_P(
             std::nullopt,
             false,
             {"Förväntad utdelning: folkets streck saknas för matcherna 1 och 12", kNoFigures}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+// ---- the heading: own percentages, the jackpot and Saturday ----
+
+// Draw 4970 under way: matches 1 to `ended` over (1–0), match `ended` + 1 at half time.
+Draw underWay(int ended)
+{
+    Draw draw = draw4970();
+    draw.drawState = "Closed";
+    for (int m = 0; m <= ended && m < kMatchCount; ++m) {
+        DrawMatch& match = draw.matches[static_cast<std::size_t>(m)];
+        match.score = MatchScore{1, 0};
+        match.sportEventStatus = m < ended ? "Ended" : "Halftime";
+    }
+    return draw;
+}
+
+OwnPercentRow ownFor(std::initializer_list<int> matches)
+{
+    OwnPercentRow row{};
+    for (const int m : matches) {
+        row[static_cast<std::size_t>(m - 1)] = OwnPercent{50, 30, 20};
+    }
+    return row;
+}
+
+struct HeadingCase {
+    const char* name;
+    std::function<Draw()> draw;
+    OwnPercentRow own;
+    std::int64_t turnover;
+    std::optional<std::int64_t> jackpot;
+    std::optional<std::string> shortfall;
+    std::string heading;
+};
+
+void PrintTo(const HeadingCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class ExpectedPayoutHeading : public ::testing::TestWithParam<HeadingCase> {};
+
+TEST_P(ExpectedPayoutHeading, saysWhatTheFiguresAreFor)
+{
+    const HeadingCase& row = GetParam();
+    const ForecastInputs inputs{row.draw(), row.own, row.turnover, row.jackpot};
+    EXPECT_EQ(forecastShortfall(inputs), row.shortfall);
+    EXPECT_EQ(expectedPayoutHeading(inputs), row.heading);
+    EXPECT_EQ(expectedPayoutLines(inputs, kHedgedFigures).heading, row.heading);
+    EXPECT_EQ(expectedPayoutWanted(test::codesFromTexts(kHedged), inputs), !row.shortfall);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Draw4970, ExpectedPayoutHeading,
+    ::testing::Values(
+        HeadingCase{"plain",
+                    draw4970,
+                    {},
+                    20'000'000,
+                    std::nullopt,
+                    std::nullopt,
+                    "Förväntad utdelning enligt oddsen och folket"},
+        HeadingCase{"jackpot",
+                    draw4970,
+                    {},
+                    20'000'000,
+                    15'000'000,
+                    std::nullopt,
+                    "Förväntad utdelning enligt oddsen och folket, med jackpott 15" NBSP "000" NBSP
+                    "000" NBSP "kr"},
+        HeadingCase{"zeroJackpotIsNone",
+                    draw4970,
+                    {},
+                    20'000'000,
+                    0,
+                    std::nullopt,
+                    "Förväntad utdelning enligt oddsen och folket"},
+        HeadingCase{"ownPercentagesKeepTheHeading", draw4970, ownFor({5}), 20'000'000, std::nullopt,
+                    std::nullopt, "Förväntad utdelning enligt oddsen och folket"},
+        HeadingCase{"underWayNoneEnded",
+                    [] { return underWay(0); },
+                    {},
+                    20'000'000,
+                    std::nullopt,
+                    std::nullopt,
+                    "Förväntad utdelning enligt oddsen och folket"},
+        HeadingCase{"oneEnded",
+                    [] { return underWay(1); },
+                    {},
+                    20'000'000,
+                    std::nullopt,
+                    std::nullopt,
+                    "Förväntad utdelning just nu (1 match slut)"},
+        HeadingCase{"fourEnded",
+                    [] { return underWay(4); },
+                    {},
+                    20'000'000,
+                    std::nullopt,
+                    std::nullopt,
+                    "Förväntad utdelning just nu (4 matcher slut)"},
+        HeadingCase{"fourEndedWithAJackpot",
+                    [] { return underWay(4); },
+                    {},
+                    20'000'000,
+                    15'000'000,
+                    std::nullopt,
+                    "Förväntad utdelning just nu (4 matcher slut), med jackpott 15" NBSP "000" NBSP
+                    "000" NBSP "kr"},
+        HeadingCase{"allEnded",
+                    [] { return underWay(13); },
+                    {},
+                    20'000'000,
+                    std::nullopt,
+                    std::nullopt,
+                    "Förväntad utdelning just nu (13 matcher slut)"},
+        HeadingCase{"ownPercentagesStandForMissingOdds",
+                    [] {
+                        return without({5, 7}, {});
+                    },
+                    ownFor({5, 7}), 20'000'000, std::nullopt, std::nullopt,
+                    "Förväntad utdelning enligt oddsen och folket"},
+        HeadingCase{"oddsStillMissingWhereNoneAreOwn",
+                    [] {
+                        return without({5, 7}, {});
+                    },
+                    ownFor({5}), 20'000'000, std::nullopt, "odds saknas för match 7",
+                    "Förväntad utdelning: odds saknas för match 7"},
+        HeadingCase{"anEndedMatchNeedsNoOdds",
+                    [] {
+                        Draw draw = underWay(2);
+                        draw.matches[1].oddsHundredths.reset();
+                        draw.matches[2].oddsHundredths.reset();
+                        return draw;
+                    },
+                    {},
+                    20'000'000,
+                    std::nullopt,
+                    "odds saknas för match 3",
+                    "Förväntad utdelning: odds saknas för match 3"},
+        HeadingCase{"ownPercentagesDoNotStandForShares", [] { return without({}, {5}); },
+                    ownFor({5}), 20'000'000, std::nullopt, "folkets streck saknas för match 5",
+                    "Förväntad utdelning: folkets streck saknas för match 5"},
+        HeadingCase{"noTurnoverBeforeTheJackpot",
+                    draw4970,
+                    {},
+                    0,
+                    15'000'000,
+                    "ange omsättningen vid spelstopp",
+                    "Förväntad utdelning: ange omsättningen vid spelstopp"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // ---- what a result row pays ----

@@ -393,6 +393,95 @@ INSTANTIATE_TEST_SUITE_P(
             "reopenedReportDropsIt", {fetchedDraw, turnover20m, klar, reopen}, std::nullopt}),
     [](const auto& p) { return std::string(p.param.name); });
 
+// What the player gives for the draw held besides the turnover: his own percentages (match 5:
+// 50 % 1, 30 % X, 20 % 2) and the jackpot.
+OwnPercentRow ownFifth()
+{
+    OwnPercentRow row{};
+    row[4] = OwnPercent{50, 30, 20};
+    return row;
+}
+const Action figures = [](Week& w) {
+    w.setClosingTurnover(20'000'000);
+    w.setOwnPercent(ownFifth());
+    w.setJackpot(15'000'000);
+};
+
+struct FiguresRow {
+    const char* name;
+    std::vector<Action> actions;
+    bool kept; // the figures as set, else none at all
+};
+
+void PrintTo(const FiguresRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class WeekDrawFigures : public ::testing::TestWithParam<FiguresRow> {};
+
+// The own percentages and the jackpot go with the draw, as the turnover does.
+TEST_P(WeekDrawFigures, belongToTheDrawHeld)
+{
+    Week week;
+    for (const Action& action : GetParam().actions) {
+        action(week);
+    }
+    const bool kept = GetParam().kept;
+    EXPECT_EQ(week.closingTurnover(),
+              kept ? std::optional<std::int64_t>(20'000'000) : std::nullopt);
+    EXPECT_EQ(week.ownPercent(), kept ? ownFifth() : OwnPercentRow{});
+    EXPECT_EQ(week.jackpot(), kept ? std::optional<std::int64_t>(15'000'000) : std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, WeekDrawFigures,
+    ::testing::Values(
+        FiguresRow{"notWithoutADraw", {figures}, false},
+        FiguresRow{"setForTheDraw", {fetchedDraw, figures}, true},
+        FiguresRow{"signsAndGradingKeepThem",
+                   {fetchedDraw, figures, klar, ratta, resultXOnNine, secureFifth},
+                   true},
+        FiguresRow{"itsOwnResultKeepsThem", {fetchedDraw, figures, klar, resultOf4970}, true},
+        FiguresRow{"theSameDrawAgainKeepsThem", {fetchedDraw, figures, fetchedDraw}, true},
+        FiguresRow{"anotherDrawDropsThem", {fetchedDraw, figures, fetchedDraw4971}, false},
+        FiguresRow{
+            "anotherDrawsResultDropsThem", {fetchedDraw, figures, klar, resultOf4973}, false},
+        FiguresRow{"reopenedReportDropsThem", {fetchedDraw, figures, klar, reopen}, false},
+        FiguresRow{"aFreshDrawAfterADroppedOneStartsBare",
+                   {fetchedDraw, figures, fetchedDraw4971, fetchedDraw},
+                   false}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(Week, forecastInputsAreTheDrawAndWhatThePlayerGaveForIt)
+{
+    Week week;
+    EXPECT_EQ(week.forecastInputs(), std::nullopt);
+    fetchedDraw(week);
+    EXPECT_EQ(week.forecastInputs(), (ForecastInputs{draw4970(), {}, 0, std::nullopt}));
+    figures(week);
+    EXPECT_EQ(week.forecastInputs(), (ForecastInputs{draw4970(), ownFifth(), 20'000'000,
+                                                     std::optional<std::int64_t>(15'000'000)}));
+}
+
+TEST(Week, allTheSignsAtOnceAreOneChange)
+{
+    const SignCodeRow mixed = test::mixedExampleCodes();
+    Week week;
+    fetchedDraw(week);
+    klar(week);
+    ratta(week);
+    const Week graded = week;
+    week.setSignCodes(test::startUpCodes());
+    EXPECT_EQ(week, graded) << "the same signs again keep the system and its grading";
+    week.setSignCodes(mixed);
+    EXPECT_EQ(week.signCodes(), mixed);
+    EXPECT_FALSE(week.system());
+    EXPECT_FALSE(week.grading());
+    EXPECT_EQ(week.draw(), graded.draw());
+    EXPECT_EQ(week.resultRow(), graded.resultRow());
+}
+
 TEST(Week, aDrawKeepsTheSignsAndTheSystem)
 {
     Week week;

@@ -2,8 +2,8 @@
 #include "app/draw/DrawPanel.h"
 
 #include "app/draw/ForecastView.h"
+#include "app/draw/KronorField.h"
 #include "app/draw/MatchTable.h"
-#include "app/draw/TurnoverField.h"
 #include "app/widgets/LayoutUnits.h"
 #include "core/forecast/ForecastTexts.h"
 #include "core/operator/DrawTexts.h"
@@ -68,8 +68,9 @@ DrawPanel::DrawPanel(QWidget* parent)
     LayoutUnits::fixSize(content, kPanelWidth, kPanelHeight);
     LayoutUnits::setFont(content, 8);
     buildHeadings(content);
-    buildTurnoverField(content);
+    buildFigureFields(content);
     m_table = new MatchTable(content, kLeft, kTableTop);
+    connect(m_table, &MatchTable::oddsDoubleClicked, this, &DrawPanel::ownPercentAsked);
     buildChance(content);
     buildFollowLines();
     setWidget(content);
@@ -95,16 +96,23 @@ void DrawPanel::buildHeadings(QWidget* content)
     LayoutUnits::place(m_turnover, kLeft, 660, kWidth, 255);
 }
 
-void DrawPanel::buildTurnoverField(QWidget* content)
+void DrawPanel::buildFigureFields(QWidget* content)
 {
-    auto* label = new QLabel(QStringLiteral("Omsättning vid spelstopp:"), content);
-    label->setObjectName(QStringLiteral("closingTurnoverLabel"));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setAccessibleDescription(QStringLiteral("Fältets rubrik"));
-    LayoutUnits::place(label, kLeft, 960, 2280, 300);
-    m_turnoverField = new TurnoverField(content);
-    label->setBuddy(m_turnoverField);
-    LayoutUnits::place(m_turnoverField, kLeft + 2280, 960, 1560, 300);
+    const auto field = [content](const QString& name, const QString& text, int top) {
+        auto* label = new QLabel(text + QLatin1Char(':'), content);
+        label->setObjectName(name + QStringLiteral("Label"));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setAccessibleDescription(QStringLiteral("Fältets rubrik"));
+        LayoutUnits::place(label, kLeft, top, 2280, 300);
+        auto* edit = new KronorField(content, name, text);
+        label->setBuddy(edit);
+        LayoutUnits::place(edit, kLeft + 2280, top, 1560, 300);
+        return edit;
+    };
+    m_turnoverField =
+        field(QStringLiteral("closingTurnover"), QStringLiteral("Omsättning vid spelstopp"), 960);
+    m_jackpotField =
+        field(QStringLiteral("jackpot"), QStringLiteral("Jackpott till 13 rätt"), 1320);
 }
 
 void DrawPanel::buildChance(QWidget* content)
@@ -138,15 +146,16 @@ void DrawPanel::buildChance(QWidget* content)
 void DrawPanel::render(const Week& week, bool wanted)
 {
     const std::optional<Draw>& draw = week.draw();
-    m_table->render(draw);
+    m_table->render(draw, week.ownPercent());
     if (draw) {
         showHeadings(*draw);
-        const ChanceLines chance = chanceLines(week.signCodes(), draw);
+        const ChanceLines chance = chanceLines(week.signCodes(), draw, week.ownPercent());
         m_chanceHeading->setText(qt(chance.heading));
         for (std::size_t k = 0; k < m_chance.size(); ++k) {
             m_chance[k]->setText(qt(chance.lines[k]));
         }
         m_turnoverField->show(week.closingTurnover());
+        m_jackpotField->show(week.jackpot());
         m_forecast->render(week);
     }
     setVisible(draw.has_value() && wanted);

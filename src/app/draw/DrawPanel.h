@@ -13,13 +13,14 @@ class ForecastView;
 class MatchTable;
 class QLabel;
 class QTableWidget;
-class TurnoverField;
+class KronorField;
 
 // "Omgången", to the left of the form: the week's draw (its number, the close of play, the
 // turnover), the table of its matches (MatchTable), and under it the system's chance from the
-// odds for the signs on screen and what the system is worth (ForecastView), for the turnover at
-// close of play in its field. Under the table of a draw under way or settled, how far it has
-// come. Laid out in the form's units, so that it scales with the form.
+// odds (or the player's own percentages) for the signs on screen and what the system is worth
+// (ForecastView), for the turnover at close of play and the jackpot in their fields. Under the
+// table of a draw under way or settled, how far it has come. Laid out in the form's units, so that
+// it scales with the form.
 class DrawPanel : public QDockWidget {
     Q_OBJECT
 
@@ -28,8 +29,10 @@ public:
 
     // The table of the matches; the keyboard reaches it after the form's controls.
     QTableWidget* table() const;
-    // "Omsättning vid spelstopp", which the player may type into at any time.
-    TurnoverField* turnoverField() const { return m_turnoverField; }
+    // "Omsättning vid spelstopp" and "Jackpott till 13 rätt", which the player may type into
+    // at any time.
+    KronorField* turnoverField() const { return m_turnoverField; }
+    KronorField* jackpotField() const { return m_jackpotField; }
 
     // Shows the week's draw and the chance of its signs when `wanted`; hidden without a draw.
     void render(const trivane::Week& week, bool wanted);
@@ -37,9 +40,13 @@ public:
     // follower's line and how far the best coupon has come.
     void renderFollowing(const trivane::Week& week, const QString& followLine);
 
+signals:
+    // A double-click on match 1..13's odds: the player wants to give his own percentages.
+    void ownPercentAsked(int match);
+
 private:
     void buildHeadings(QWidget* content);
-    void buildTurnoverField(QWidget* content);
+    void buildFigureFields(QWidget* content);
     void buildChance(QWidget* content);
     void buildFollowLines();
     void showHeadings(const trivane::Draw& draw);
@@ -50,7 +57,8 @@ private:
     MatchTable* m_table = nullptr;
     QLabel* m_chanceHeading = nullptr;
     std::array<QLabel*, 4> m_chance{};
-    TurnoverField* m_turnoverField = nullptr;
+    KronorField* m_turnoverField = nullptr;
+    KronorField* m_jackpotField = nullptr;
     ForecastView* m_forecast = nullptr;
     QLabel* m_followLine = nullptr;
     QLabel* m_bestCoupon = nullptr;

@@ -70,30 +70,29 @@ ForecastView::ForecastView(QWidget* box, QGridLayout* grid, int firstRow)
 
 void ForecastView::render(const Week& week)
 {
-    if (!week.draw()) {
+    const auto inputs = week.forecastInputs();
+    if (!inputs) {
         return;
     }
-    const Draw& draw = *week.draw();
-    const auto turnover = week.closingTurnover();
     showPrognosis(week);
-    if (!expectedPayoutWanted(week.signCodes(), draw, turnover)) {
+    if (!expectedPayoutWanted(week.signCodes(), *inputs)) {
         // Nothing to work out: what is missing is said at once, and an answer still on its way
         // is dropped.
         m_asked.reset();
-        showExpected(draw, turnover, std::nullopt, true);
+        showExpected(*inputs, std::nullopt, true);
         return;
     }
-    const ExpectedPayoutWorker::Job job{week.signCodes(), draw, *turnover};
+    const ExpectedPayoutWorker::Job job{week.signCodes(), *inputs};
     if (m_answered == job) {
         m_asked.reset();
-        showExpected(draw, turnover, m_figures, true);
+        showExpected(*inputs, m_figures, true);
         return;
     }
     if (m_asked != job) {
         m_asked = job;
         m_worker->request(job);
     }
-    showExpected(draw, turnover, m_figures, false);
+    showExpected(*inputs, m_figures, false);
 }
 
 void ForecastView::onWorkedOut(const ExpectedPayoutWorker::Job& job, const ExpectedPayout& payout)
@@ -104,13 +103,13 @@ void ForecastView::onWorkedOut(const ExpectedPayoutWorker::Job& job, const Expec
     m_asked.reset();
     m_answered = job;
     m_figures = payout.forecast;
-    showExpected(job.draw, job.turnoverKronor, m_figures, true);
+    showExpected(job.inputs, m_figures, true);
 }
 
-void ForecastView::showExpected(const Draw& draw, std::optional<std::int64_t> turnover,
+void ForecastView::showExpected(const ForecastInputs& inputs,
                                 const std::optional<PayoutForecast>& forecast, bool current)
 {
-    const ExpectedPayoutLines lines = expectedPayoutLines(draw, turnover, forecast);
+    const ExpectedPayoutLines lines = expectedPayoutLines(inputs, forecast);
     m_expectedHeading->setText(qt(lines.heading));
     for (std::size_t k = 0; k < m_expected.size(); ++k) {
         m_expected[k]->setText(qt(lines.lines[k]));

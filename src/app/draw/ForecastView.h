@@ -29,7 +29,7 @@ public:
 
 private:
     void onWorkedOut(const ExpectedPayoutWorker::Job& job, const trivane::ExpectedPayout& payout);
-    void showExpected(const trivane::Draw& draw, std::optional<std::int64_t> turnover,
+    void showExpected(const trivane::ForecastInputs& inputs,
                       const std::optional<trivane::PayoutForecast>& forecast, bool current);
     void showPrognosis(const trivane::Week& week);
 

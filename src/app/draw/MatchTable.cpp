@@ -3,6 +3,7 @@
 
 #include "app/widgets/LayoutUnits.h"
 #include "app/widgets/PlainText.h"
+#include "core/forecast/OwnPercentTexts.h"
 #include "core/operator/DrawTexts.h"
 #include "core/operator/LiveDraw.h"
 
@@ -20,6 +21,8 @@ namespace {
 
 // The ground of a sign the public underplays, the light green of the program's legend.
 const QColor kUnderplayed(0x80, 0xFF, 0x80);
+// The ground of the odds cells that hold the player's own percentages instead.
+const QColor kOwn(0xFF, 0xFF, 0xC0);
 
 constexpr int kMatchColumn = 2505;
 constexpr int kPublicColumn = 405;
@@ -114,6 +117,11 @@ MatchTable::MatchTable(QWidget* parent, int left, int top)
     buildHeadings();
     LayoutUnits::place(this, left, top, kTableWidth,
                        LayoutUnits::kMatchRowHeight * (kMatchCount + 1));
+    connect(this, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
+        if (column >= kFirstOdds && column < kFirstOdds + 3) {
+            emit oddsDoubleClicked(row + 1);
+        }
+    });
 }
 
 void MatchTable::buildHeadings()
@@ -158,7 +166,7 @@ void MatchTable::sizeTable()
     m_sizedAt = LayoutUnits::zoom();
 }
 
-void MatchTable::render(const std::optional<Draw>& draw)
+void MatchTable::render(const std::optional<Draw>& draw, const OwnPercentRow& own)
 {
     const bool zoomed = m_sizedAt != LayoutUnits::zoom();
     if (zoomed) {
@@ -166,15 +174,17 @@ void MatchTable::render(const std::optional<Draw>& draw)
     }
     fitScoreColumn(draw);
     // The cells carry fonts of their own: made again at another zoom.
-    if (draw && (draw != m_shown || zoomed)) {
+    if (draw && (draw != m_shown || own != m_shownOwn || zoomed)) {
         for (int row = 0; row < kMatchCount; ++row) {
-            showMatch(row, draw->matches[static_cast<std::size_t>(row)]);
+            const auto m = static_cast<std::size_t>(row);
+            showMatch(row, draw->matches[m], own[m]);
         }
     }
     m_shown = draw;
+    m_shownOwn = own;
 }
 
-void MatchTable::showMatch(int row, const DrawMatch& match)
+void MatchTable::showMatch(int row, const DrawMatch& match, const std::optional<OwnPercent>& own)
 {
     const QString names = qt(matchCellText(match));
     // Names too long for the column are cut short team by team; the tooltip then holds them
@@ -195,7 +205,7 @@ void MatchTable::showMatch(int row, const DrawMatch& match)
     for (std::size_t s = 0; s < kSigns.size(); ++s) {
         const int column = static_cast<int>(s);
         auto* folket = cell(qt(publicText(match, kSigns[s])), Qt::AlignHCenter);
-        if (const auto mark = underplayedText(match, kSigns[s])) {
+        if (const auto mark = underplayedText(match, kSigns[s], own)) {
             QFont bold = font();
             bold.setBold(true);
             folket->setFont(bold);
@@ -203,7 +213,21 @@ void MatchTable::showMatch(int row, const DrawMatch& match)
             folket->setToolTip(qt(*mark));
         }
         setItem(row, kFirstPublic + column, folket);
-        setItem(row, kFirstOdds + column, cell(qt(oddsText(match, kSigns[s])), Qt::AlignRight));
+        if (!own) {
+            setItem(row, kFirstOdds + column, cell(qt(oddsText(match, kSigns[s])), Qt::AlignRight));
+            continue;
+        }
+        // The player's own figures, set apart from odds by their ground and "%"; what they
+        // stand for instead of is said whole in the tooltip and to a screen reader.
+        auto* figure = cell(qt(ownPercentCellText(*own, kSigns[s])), Qt::AlignRight);
+        const QString description = qt(ownPercentDescription(*own, match));
+        QFont italic = font();
+        italic.setItalic(true);
+        figure->setFont(italic);
+        figure->setBackground(kOwn);
+        figure->setToolTip(plainToolTip(description));
+        figure->setData(Qt::AccessibleTextRole, description);
+        setItem(row, kFirstOdds + column, figure);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/forecast/SystemChance.h"
 
 #include "core/operator/DrawTexts.h"
+#include "core/operator/LiveDraw.h"
 #include "core/system/Validation.h"
 #include "core/text/SwedishNumber.h"
 
@@ -61,31 +62,21 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
-std::vector<int> matchesWithout(const Draw& draw, bool odds)
+// The matches short of odds for the forecast (neither odds, own percentages nor an end), or
+// of the public's shares.
+std::vector<int> matchesWithout(const ForecastInputs& inputs, bool odds)
 {
     std::vector<int> out;
-    for (std::size_t m = 0; m < draw.matches.size(); ++m) {
-        const DrawMatch& match = draw.matches[m];
-        if (odds ? !match.oddsHundredths : !match.publicPercent) {
+    for (std::size_t m = 0; m < inputs.draw.matches.size(); ++m) {
+        const DrawMatch& match = inputs.draw.matches[m];
+        const bool shortOf =
+            odds ? !match.oddsHundredths && !inputs.ownPercent[m] && !hasEnded(match)
+                 : !match.publicPercent;
+        if (shortOf) {
             out.push_back(static_cast<int>(m) + 1);
         }
     }
     return out;
-}
-
-// Why there is no estimate, or nullopt when there can be one.
-std::optional<std::string> missingInput(const Draw& draw, std::optional<std::int64_t> turnover)
-{
-    if (const auto withoutOdds = matchesWithout(draw, true); !withoutOdds.empty()) {
-        return "Förväntad utdelning: " + missingForMatches("odds", withoutOdds);
-    }
-    if (const auto withoutShares = matchesWithout(draw, false); !withoutShares.empty()) {
-        return "Förväntad utdelning: " + missingForMatches("folkets streck", withoutShares);
-    }
-    if (!turnover || *turnover <= 0) {
-        return std::string("Förväntad utdelning: ange omsättningen vid spelstopp");
-    }
-    return std::nullopt;
 }
 
 std::string classLine(std::size_t k, const std::string& value)
@@ -157,20 +148,46 @@ std::optional<std::int64_t> previousTurnoverOre(const RawDrawResult& raw, int pr
     return ore;
 }
 
-bool expectedPayoutWanted(const SignCodeRow& codes, const Draw& draw,
-                          std::optional<std::int64_t> turnoverKronor)
+std::optional<std::string> forecastShortfall(const ForecastInputs& inputs)
 {
-    return !missingInput(draw, turnoverKronor) && validateSignCodes(codes) == Validation::Accepted;
+    if (const auto withoutOdds = matchesWithout(inputs, true); !withoutOdds.empty()) {
+        return missingForMatches("odds", withoutOdds);
+    }
+    if (const auto withoutShares = matchesWithout(inputs, false); !withoutShares.empty()) {
+        return missingForMatches("folkets streck", withoutShares);
+    }
+    if (inputs.turnoverKronor <= 0) {
+        return std::string("ange omsättningen vid spelstopp");
+    }
+    return std::nullopt;
 }
 
-ExpectedPayoutLines expectedPayoutLines(const Draw& draw,
-                                        std::optional<std::int64_t> turnoverKronor,
+bool expectedPayoutWanted(const SignCodeRow& codes, const ForecastInputs& inputs)
+{
+    return !forecastShortfall(inputs) && validateSignCodes(codes) == Validation::Accepted;
+}
+
+std::string expectedPayoutHeading(const ForecastInputs& inputs)
+{
+    if (const auto shortfall = forecastShortfall(inputs)) {
+        return "Förväntad utdelning: " + *shortfall;
+    }
+    const int ended = liveCounts(inputs.draw).ended;
+    std::string out = ended > 0 ? "Förväntad utdelning just nu (" + std::to_string(ended) +
+                                      (ended == 1 ? " match slut)" : " matcher slut)")
+                                : std::string(kExpectedHeading);
+    if (inputs.jackpotKronor && *inputs.jackpotKronor > 0) {
+        out += ", med jackpott " + kronorText(*inputs.jackpotKronor);
+    }
+    return out;
+}
+
+ExpectedPayoutLines expectedPayoutLines(const ForecastInputs& inputs,
                                         const std::optional<PayoutForecast>& figures)
 {
     ExpectedPayoutLines out;
-    const auto missing = missingInput(draw, turnoverKronor);
-    out.heading = missing ? *missing : std::string(kExpectedHeading);
-    const bool shown = figures && !missing && figures->stakeKronor > 0;
+    out.heading = expectedPayoutHeading(inputs);
+    const bool shown = figures && !forecastShortfall(inputs) && figures->stakeKronor > 0;
     for (std::size_t k = 0; k < kPrizeClassCount; ++k) {
         out.lines[k] = classLine(k, shown ? kronorText(std::llround(figures->perClass[k]))
                                           : std::string(kAbsent));
@@ -215,7 +232,8 @@ ClassLines settledPayoutLines(const DrawResult& result)
     return out;
 }
 
-ChanceLines chanceLines(const SignCodeRow& codes, const std::optional<Draw>& draw)
+ChanceLines chanceLines(const SignCodeRow& codes, const std::optional<Draw>& draw,
+                        const OwnPercentRow& ownPercent)
 {
     static constexpr std::array<std::string_view, 4> classes = {"13 rätt", "minst 12 rätt",
                                                                 "minst 11 rätt", "minst 10 rätt"};
@@ -223,14 +241,21 @@ ChanceLines chanceLines(const SignCodeRow& codes, const std::optional<Draw>& dra
     out.heading = "Chans enligt oddsen";
     std::optional<SystemChance> chance;
     if (draw) {
+        DrawProbabilities probabilities{};
         std::vector<int> withoutOdds;
         for (std::size_t m = 0; m < draw->matches.size(); ++m) {
-            if (!draw->matches[m].oddsHundredths) {
+            if (const auto& own = ownPercent[m]) {
+                for (std::size_t s = 0; s < own->size(); ++s) {
+                    probabilities[m][s] = (*own)[s] / 100.0;
+                }
+            } else if (const auto odds = oddsProbabilities(draw->matches[m])) {
+                probabilities[m] = *odds;
+            } else {
                 withoutOdds.push_back(static_cast<int>(m) + 1);
             }
         }
         if (withoutOdds.empty()) {
-            chance = systemChance(codes, *drawProbabilities(*draw));
+            chance = systemChance(codes, probabilities);
         } else {
             out.heading += ": " + missingForMatches("odds", withoutOdds);
         }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/forecast/ExpectedPayout.h"
+#include "core/forecast/ForecastInputs.h"
 #include "core/model/PrizeClasses.h"
 #include "core/model/SignCode.h"
 #include "core/operator/Draw.h"
@@ -27,8 +28,10 @@ struct ChanceLines {
 
 // "Chans enligt oddsen" and "13 rätt: 1 på 2 433", "minst 12 rätt: …"; "–" for the values
 // without a draw, while the signs are not four secure matches and nine U-matches, or while a
-// match has no odds (the heading then says which).
-ChanceLines chanceLines(const SignCodeRow& codes, const std::optional<Draw>& draw);
+// match has no odds (the heading then says which). The player's own percentages stand for the
+// odds of their matches, and a match with them needs no odds.
+ChanceLines chanceLines(const SignCodeRow& codes, const std::optional<Draw>& draw,
+                        const OwnPercentRow& ownPercent = {});
 
 // The turnover at close of play as the player types it: whole kronor, grouped or not
 // ("20 000 000", "20000000"), "kr" after it allowed; nullopt for text that is no number.
@@ -62,16 +65,25 @@ struct ClassLines {
     bool operator==(const ClassLines&) const = default;
 };
 
-// Whether the expected payout can be worked out: every match with odds and the public's
-// shares, a turnover above 0, and the signs four secure matches and nine U-matches.
-bool expectedPayoutWanted(const SignCodeRow& codes, const Draw& draw,
-                          std::optional<std::int64_t> turnoverKronor);
+// What the expected payout lacks, as its heading and the suggestion's menu item say it:
+// "odds saknas för match 7" for a match with neither odds, own percentages nor its end,
+// "folkets streck saknas för …", or "ange omsättningen vid spelstopp" for a turnover of 0;
+// nullopt when it can be worked out for a system.
+std::optional<std::string> forecastShortfall(const ForecastInputs& inputs);
 
-// "Förväntad utdelning enligt oddsen och folket" with "13 rätt: 1 200 kr" … and "Totalt: 2 739 kr
-// av 4 320 kr insats, 0,63 kr per krona" for `figures`; "–" for the figures while there are
-// none; the heading says what is missing when odds, shares or the turnover are.
-ExpectedPayoutLines expectedPayoutLines(const Draw& draw,
-                                        std::optional<std::int64_t> turnoverKronor,
+// Whether the expected payout can be worked out: nothing short, and the signs four secure
+// matches and nine U-matches.
+bool expectedPayoutWanted(const SignCodeRow& codes, const ForecastInputs& inputs);
+
+// The expected payout's heading: "Förväntad utdelning enligt oddsen och folket", on Saturday
+// "Förväntad utdelning just nu (4 matcher slut)" once a match has ended, each with
+// ", med jackpott 15 000 000 kr" when the week has a jackpot; "Förväntad utdelning: " and
+// what is short while something is.
+std::string expectedPayoutHeading(const ForecastInputs& inputs);
+
+// The heading with "13 rätt: 1 200 kr" … and "Totalt: 2 739 kr av 4 320 kr insats, 0,63 kr
+// per krona" for `figures`; "–" for the figures while there are none.
+ExpectedPayoutLines expectedPayoutLines(const ForecastInputs& inputs,
                                         const std::optional<PayoutForecast>& figures);
 
 // "Prognos för resultatraden": what a row in each class would get for the result row, rounded

@@ -69,6 +69,14 @@ void Week::setSignCode(int match, const SignCode& code)
     dropSystem();
 }
 
+void Week::setSignCodes(const SignCodeRow& codes)
+{
+    if (codes != m_signCodes) {
+        m_signCodes = codes;
+        dropSystem();
+    }
+}
+
 void Week::setResultSign(int match, Sign sign)
 {
     const std::size_t i = matchIndex(match);
@@ -113,9 +121,7 @@ void Week::restore(const SignCodeRow& codes, const LocalDateTime& moment, int of
     m_signCodes = codes;
     dropSystem();
     if (m_draw && !inTheWeekOf(*m_draw, moment, offsetMinutes)) {
-        m_draw.reset();
-        m_closingTurnover.reset();
-        m_appliedScores = {};
+        dropDraw();
     }
     m_system = generateSystem(m_signCodes);
     m_moment = moment;
@@ -131,16 +137,14 @@ void Week::setDrawResult(const DrawResult& result)
     m_drawResult = result;
     m_matchNames = result.descriptions;
     if (m_draw && m_draw->drawNumber != result.drawNumber) {
-        m_draw.reset();
-        m_closingTurnover.reset();
+        dropDraw();
     }
 }
 
 void Week::setDraw(const Draw& draw)
 {
     if (!m_draw || m_draw->drawNumber != draw.drawNumber) {
-        m_closingTurnover.reset();
-        m_appliedScores = {};
+        dropDrawFigures();
     }
     m_draw = draw;
     if (m_drawResult && m_drawResult->drawNumber != draw.drawNumber) {
@@ -168,6 +172,42 @@ void Week::setClosingTurnover(std::optional<std::int64_t> kronor)
     if (m_draw) {
         m_closingTurnover = kronor;
     }
+}
+
+void Week::setOwnPercent(const OwnPercentRow& ownPercent)
+{
+    if (m_draw) {
+        m_ownPercent = ownPercent;
+    }
+}
+
+void Week::setJackpot(std::optional<std::int64_t> kronor)
+{
+    if (m_draw) {
+        m_jackpot = kronor;
+    }
+}
+
+std::optional<ForecastInputs> Week::forecastInputs() const
+{
+    if (!m_draw) {
+        return std::nullopt;
+    }
+    return ForecastInputs{*m_draw, m_ownPercent, m_closingTurnover.value_or(0), m_jackpot};
+}
+
+void Week::dropDraw()
+{
+    m_draw.reset();
+    dropDrawFigures();
+}
+
+void Week::dropDrawFigures()
+{
+    m_closingTurnover.reset();
+    m_ownPercent = {};
+    m_jackpot.reset();
+    m_appliedScores = {};
 }
 
 void Week::grade()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/forecast/ForecastInputs.h"
 #include "core/grading/Grading.h"
 #include "core/grading/Payout.h"
 #include "core/model/SignCode.h"
@@ -55,6 +56,17 @@ public:
     // for: as the window set it when the draw came, or as the player typed it since; nullopt
     // while none is known or the field does not read. It belongs to the draw held.
     const std::optional<std::int64_t>& closingTurnover() const { return m_closingTurnover; }
+    // The player's own percentages for the draw held, nullopt for a match where the odds
+    // stand; they belong to the draw as the turnover does.
+    const OwnPercentRow& ownPercent() const { return m_ownPercent; }
+    // The guaranteed 13-right pool the operator announced for the draw held, in whole kronor,
+    // as the player typed it (0 kr guarantees nothing); nullopt when there is none. It belongs
+    // to the draw as the turnover does.
+    const std::optional<std::int64_t>& jackpot() const { return m_jackpot; }
+    // What the expected payout and the search work from: the draw held, its own percentages,
+    // its turnover at close of play (0 while none is known) and its jackpot; nullopt without a
+    // draw.
+    std::optional<ForecastInputs> forecastInputs() const;
     // The names of this week's matches as the operator gave them: the draw's full names
     // ("Sunderland – Arsenal") while a draw is held, else the result's, which name the matches
     // whatever the result row says later, for as long as the system stands.
@@ -63,6 +75,9 @@ public:
 
     // A new sign for match 1..13; the system and all that belonged to it no longer hold.
     void setSignCode(int match, const SignCode& code);
+    // Every match's sign at once, as one change: the system and all that belonged to it go
+    // unless the codes are the ones already held.
+    void setSignCodes(const SignCodeRow& codes);
     // A new result for match 1..13. Once "Rätta" has graded the system, the grading follows
     // the result row at once, so it never shows an old result beside a new one. A row that is
     // no longer the draw's drops the draw's result.
@@ -94,11 +109,19 @@ public:
     void setDraw(const Draw& draw);
     // The turnover at close of play for the draw held; nothing without a draw.
     void setClosingTurnover(std::optional<std::int64_t> kronor);
+    // The player's own percentages for the draw held; nothing without a draw.
+    void setOwnPercent(const OwnPercentRow& ownPercent);
+    // The jackpot of the draw held; nothing without a draw.
+    void setJackpot(std::optional<std::int64_t> kronor);
 
     bool operator==(const Week&) const = default;
 
 private:
     void dropSystem();
+    // Another week's draw, or none: the draw and all that belonged to it go.
+    void dropDraw();
+    // A draw of another number: what the player gave for the draw held goes.
+    void dropDrawFigures();
 
     SignCodeRow m_signCodes;
     ResultRow m_resultRow{};
@@ -109,6 +132,8 @@ private:
     std::optional<MatchNames> m_matchNames;
     std::optional<Draw> m_draw;
     std::optional<std::int64_t> m_closingTurnover;
+    OwnPercentRow m_ownPercent{};
+    std::optional<std::int64_t> m_jackpot;
     // The score each match's result was last set from, for the draw held.
     std::array<std::optional<MatchScore>, kMatchCount> m_appliedScores{};
 };
