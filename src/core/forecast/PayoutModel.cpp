@@ -12,6 +12,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#define TRIVANE_AVX2_KERNEL 1
+#endif
 
 namespace trivane {
 
@@ -267,9 +271,65 @@ double classSumSse2(const ClassTerms& c, const TemplateOutcomes& t, const USide&
 }
 #endif
 
+#if defined(TRIVANE_AVX2_KERNEL)
+// The same, four entries to an instruction where the processor has them: each lane holds the
+// entries the scalar sum's lane of that number holds, each step as above, so the sums agree
+// to the last bit.
+__attribute__((target("avx2"))) double classSumAvx2(const ClassTerms& c, const TemplateOutcomes& t,
+                                                    const USide& u, std::size_t from,
+                                                    std::size_t to)
+{
+    __m256d own[kURightSpan];
+    __m256d pub[kURightSpan];
+    for (std::size_t j = 0; j < kURightSpan; ++j) {
+        own[j] = _mm256_set1_pd(c.own[j]);
+        pub[j] = _mm256_set1_pd(c.publicW[j]);
+    }
+    const __m256d pool = _mm256_set1_pd(c.pool);
+    const __m256d one = _mm256_set1_pd(1.0);
+    const __m256d shift = _mm256_set1_pd(4503599627370496.0);
+    const __m256d smallest = _mm256_set1_pd(kPoolRules.smallestAmountKronor);
+    __m256d lanes = _mm256_setzero_pd();
+    for (std::size_t e = from; e < to; e += kLanes) {
+        __m256d rows = _mm256_mul_pd(own[0], _mm256_loadu_pd(&t.rows[0][e]));
+        rows = _mm256_add_pd(rows, _mm256_mul_pd(own[1], _mm256_loadu_pd(&t.rows[1][e])));
+        rows = _mm256_add_pd(rows, _mm256_mul_pd(own[2], _mm256_loadu_pd(&t.rows[2][e])));
+        rows = _mm256_add_pd(rows, _mm256_mul_pd(own[3], _mm256_loadu_pd(&t.rows[3][e])));
+        __m256d others = _mm256_mul_pd(pub[0], _mm256_loadu_pd(&u.publicShare[0][e]));
+        others =
+            _mm256_add_pd(others, _mm256_mul_pd(pub[1], _mm256_loadu_pd(&u.publicShare[1][e])));
+        others =
+            _mm256_add_pd(others, _mm256_mul_pd(pub[2], _mm256_loadu_pd(&u.publicShare[2][e])));
+        others =
+            _mm256_add_pd(others, _mm256_mul_pd(pub[3], _mm256_loadu_pd(&u.publicShare[3][e])));
+        const __m256d x = _mm256_div_pd(pool, _mm256_max_pd(_mm256_add_pd(others, rows), one));
+        const __m256d nearest = _mm256_sub_pd(_mm256_add_pd(x, shift), shift);
+        const __m256d whole =
+            _mm256_sub_pd(nearest, _mm256_and_pd(_mm256_cmp_pd(nearest, x, _CMP_GT_OQ), one));
+        const __m256d amount = _mm256_andnot_pd(_mm256_cmp_pd(whole, smallest, _CMP_LT_OQ), whole);
+        lanes = _mm256_add_pd(
+            lanes, _mm256_mul_pd(_mm256_mul_pd(_mm256_loadu_pd(&u.probability[e]), rows), amount));
+    }
+    std::array<double, kLanes> sums{};
+    _mm256_storeu_pd(sums.data(), lanes);
+    return (sums[0] + sums[1]) + (sums[2] + sums[3]);
+}
+
+bool hasAvx2()
+{
+    static const bool has = __builtin_cpu_supports("avx2") != 0;
+    return has;
+}
+#endif
+
 double classSum(const ClassTerms& c, const TemplateOutcomes& t, const USide& u, std::size_t from,
                 std::size_t to, bool small)
 {
+#if defined(TRIVANE_AVX2_KERNEL)
+    if (small && hasAvx2()) {
+        return classSumAvx2(c, t, u, from, to);
+    }
+#endif
 #if defined(__SSE2__)
     if (small) {
         return classSumSse2(c, t, u, from, to);
