@@ -16,6 +16,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
@@ -479,6 +480,9 @@ void SearchWindowTest::searchFindsThePlainBestAndUsesIt()
     type(f.control<QLineEdit>(QStringLiteral("closingTurnover")), QStringLiteral("1000000"));
     QTRY_VERIFY(f.label(QStringLiteral("expectedTotal"))->isEnabled());
     const QString ownTotal = f.label(QStringLiteral("expectedTotal"))->text();
+    // The start-up signs' coupons, which the suggestion's signs will not keep.
+    f.click(f.klarButton());
+    QVERIFY(f.couponList(1)->count() > 0);
     const DialogPlayer player(
         [&](SuggestDialog& d, Seen& seen) {
             d.setThreads(threads);
@@ -506,6 +510,7 @@ void SearchWindowTest::searchFindsThePlainBestAndUsesIt()
     QVERIFY(seen.useEnabled);
     // Used: the sliders hold it, and the panel says what the dialog said.
     QCOMPARE(signCodes(f), suggestion);
+    QCOMPARE(f.couponList(1)->count(), 0);
     QTRY_COMPARE(f.label(QStringLiteral("expectedTotal"))->text(), "Totalt: " + worth);
     // One step back gives the signs before it, one step on the suggestion again.
     QAction* undo = f.control<QAction>(QStringLiteral("undoAction"));
