@@ -11,6 +11,7 @@
 #include "app/operator/DrawJson.h"
 #include "core/operator/DrawCheck.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDateTime>
@@ -26,14 +27,20 @@ namespace {
 
 const QByteArray kDrawPath = "/draw/1/stryktipset/draws/4900";
 const QByteArray kResultPath = "/draw/1/stryktipset/draws/4900/result";
-// Saturday 10 May 2025 at half time of the 17:30 matches, 18:17:40 in Sweden, read off the
-// machine's clock in whatever zone it stands: the line shows the operator's clock.
-trivane::LocalDateTime halfTimeOnTheMachine()
+// A moment in Sweden read off the machine's clock, in whatever zone it stands.
+trivane::LocalDateTime onTheMachine(const QDateTime& swedish)
 {
-    const QDateTime at =
-        QDateTime(QDate(2025, 5, 10), QTime(18, 17, 40), Qt::OffsetFromUTC, 2 * 3600).toLocalTime();
+    const QDateTime at = swedish.toLocalTime();
     return {at.date().year(), at.date().month(),  at.date().day(),
             at.time().hour(), at.time().minute(), at.time().second()};
+}
+
+// Saturday 10 May 2025 at half time of the 17:30 matches, 18:17:40 in Sweden: the line shows
+// Swedish time.
+trivane::LocalDateTime halfTimeOnTheMachine()
+{
+    return onTheMachine(
+        QDateTime(QDate(2025, 5, 10), QTime(18, 17, 40), Qt::OffsetFromUTC, 2 * 3600));
 }
 constexpr int kScoreColumn = 7;
 
@@ -83,13 +90,36 @@ QStringList scoreColumn(const WindowFixture& f)
     return column;
 }
 
+// The result signs as shown, "." for a match that shows none.
 QString resultRow(const WindowFixture& f)
 {
     QString row;
     for (int m = 1; m <= 13; ++m) {
-        row += f.resultLabel(m)->text().trimmed();
+        const QString sign = f.resultLabel(m)->text().trimmed();
+        row += sign.isEmpty() ? QStringLiteral(".") : sign;
     }
     return row;
+}
+
+// The result sliders' values as a screen reader reads them.
+QStringList spokenResults(const WindowFixture& f)
+{
+    QStringList spoken;
+    for (int m = 1; m <= 13; ++m) {
+        spoken
+            << QAccessible::queryAccessibleInterface(f.resultSlider(m))->text(QAccessible::Value);
+    }
+    return spoken;
+}
+
+QStringList prognosisBlock(const WindowFixture& f)
+{
+    QStringList lines;
+    for (const char* name :
+         {"prognosisHeading", "prognosis13", "prognosis12", "prognosis11", "prognosis10"}) {
+        lines << f.label(QString::fromLatin1(name))->text();
+    }
+    return lines;
 }
 
 QStringList correctCounts(const WindowFixture& f)
@@ -152,7 +182,10 @@ private slots:
     void cleanup();
     void followsTheDrawUntilItIsSettled();
     void switchedOffItAsksNoMore();
+    void klarWhileFollowingGradesAtOnce();
     void anOpenDrawHasNoScores();
+    void lineSaysSwedishTime_data();
+    void lineSaysSwedishTime();
     void aSecondDrawIsAskedForItsMatches();
     void anAbandonedAnswerIsNotHeard();
     void retryIsOneIntervalOn();
@@ -184,15 +217,45 @@ void FollowWindowTest::followsTheDrawUntilItIsSettled()
         testDataPath(QStringLiteral("operator/draw-4900-at-half-time.json"))));
     QVERIFY(follow(f)->isChecked());
     QCOMPARE(scoreColumn(f), kHalfTimeScores);
-    QCOMPARE(resultRow(f), QStringLiteral("22X2211111111"));
+    // Only the six started and the one the player set have a sign; the others none, never
+    // the start-up 1.
+    QCOMPARE(resultRow(f), QStringLiteral("22X22.11....."));
+    const QString no = QStringLiteral("ej spelad");
+    QCOMPARE(spokenResults(f),
+             QStringList({"2", "2", "X", "2", "2", no, "1", "1", no, no, no, no, no}));
     QTRY_VERIFY(server.answered(kDrawPath) >= 1);
     QTRY_COMPARE(followLine(f), kHalfTimeLine);
     QCOMPARE(bestCoupon(f), QStringLiteral("Bästa kupongen: 6 rätt av de 6 som har börjat."));
-    QVERIFY(!correctCounts(f).contains(QString()));
+    // Seven matches count, the four secure ones right on every coupon: 4 to 7 right, and no
+    // row in a prize class.
+    for (const QString& count : correctCounts(f)) {
+        QVERIFY2(count.toInt() >= 4 && count.toInt() <= 7, qPrintable(count));
+    }
+    QVERIFY2(f.rowInfoLabel()->text().endsWith(
+                 QStringLiteral("13 rätt: 0   12 rätt: 0   11 rätt: 0   10 rätt: 0")),
+             qPrintable(f.rowInfoLabel()->text()));
+    QCOMPARE(prognosisBlock(f),
+             QStringList({"Prognos för resultatraden: när alla 13 matcher har ett tecken",
+                          "13 rätt: –", "12 rätt: –", "11 rätt: –", "10 rätt: –"}));
+    // The heading whole within the panel, wrapped in its column.
+    const QLabel* heading = f.label(QStringLiteral("prognosisHeading"));
+    const QRect needed = heading->fontMetrics().boundingRect(
+        heading->contentsRect(), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, heading->text());
+    QVERIFY2(heading->contentsRect().contains(needed),
+             qPrintable(QStringLiteral("%1 x %2 for %3 x %4")
+                            .arg(needed.width())
+                            .arg(needed.height())
+                            .arg(heading->contentsRect().width())
+                            .arg(heading->contentsRect().height())));
+    QVERIFY(heading->parentWidget()->rect().contains(heading->geometry()));
 
     // A result moved by hand holds while its score stands.
     f.setResultSlider(7, 1);
     QCOMPARE(resultRow(f).mid(6, 1), QStringLiteral("X"));
+    // An unplayed match moved by hand counts as set.
+    f.setResultSlider(13, 1);
+    QCOMPARE(resultRow(f), QStringLiteral("22X22.X1....X"));
+    QCOMPARE(spokenResults(f).constLast(), QStringLiteral("X"));
 
     // An answer that does not hold changes nothing; the asking goes on.
     const QStringList before{resultRow(f), scoreColumn(f).join('|'), correctCounts(f).join('|'),
@@ -225,6 +288,8 @@ void FollowWindowTest::followsTheDrawUntilItIsSettled()
     // Not settled yet at first: asked again an interval later.
     QTRY_VERIFY(server.asked(kResultPath) >= 2);
     QCOMPARE(resultRow(f), QStringLiteral("22X222X1X121X"));
+    QVERIFY(!spokenResults(f).contains(no));
+    QCOMPARE(prognosisBlock(f).constFirst(), QStringLiteral("Prognos för resultatraden"));
     // Graded at once, without Rätta; the status bar still names the report.
     QVERIFY2(f.rowInfoLabel()->text().contains(
                  QStringLiteral("13 rätt: 0   12 rätt: 0   11 rätt: 16   10 rätt: 64")),
@@ -240,7 +305,7 @@ void FollowWindowTest::followsTheDrawUntilItIsSettled()
     QVERIFY(!follow(f)->isChecked());
     QVERIFY(!follow(f)->isEnabled());
     QCOMPARE(scoreColumn(f).at(9), QStringLiteral("4–0  Slut"));
-    QCOMPARE(bestCoupon(f), QStringLiteral("Bästa kupongen: 11 rätt av de 13 som har börjat."));
+    QCOMPARE(bestCoupon(f), QStringLiteral("Bästa kupongen: 11 rätt av 13."));
 }
 
 void FollowWindowTest::switchedOffItAsksNoMore()
@@ -277,6 +342,50 @@ void FollowWindowTest::switchedOffItAsksNoMore()
     QVERIFY(catcher.texts().isEmpty());
 }
 
+void FollowWindowTest::klarWhileFollowingGradesAtOnce()
+{
+    const FollowEnvironment environment;
+    LoopbackServer server;
+    server.route(kDrawPath, {200, halfTime()});
+    const ApiUrl api(server.baseUrl());
+    WindowFixture f(halfTimeOnTheMachine());
+    MessageCatcher catcher;
+    QVERIFY(f.window()->openDrawFile(
+        testDataPath(QStringLiteral("operator/draw-4900-at-half-time.json"))));
+    QVERIFY(follow(f)->isChecked());
+    playTheRightWeek(f);
+    // Graded as the matches stand, without Rätta: the four secure matches and the two
+    // started U-matches; no row reaches a prize class.
+    QVERIFY(!correctCounts(f).contains(QString()));
+    for (const QString& count : correctCounts(f)) {
+        QVERIFY2(count.toInt() >= 4 && count.toInt() <= 6, qPrintable(count));
+    }
+    QVERIFY2(f.rowInfoLabel()->text().endsWith(
+                 QStringLiteral("13 rätt: 0   12 rätt: 0   11 rätt: 0   10 rätt: 0")),
+             qPrintable(f.rowInfoLabel()->text()));
+    QCOMPARE(resultRow(f), QStringLiteral(".2X22.11....."));
+
+    // An unplayed match's slider is drawn as a disabled one at the same position would be,
+    // and a played one is not.
+    QScrollBar* unplayed = f.resultSlider(6);
+    QScrollBar* played = f.resultSlider(7);
+    QCOMPARE(unplayed->value(), played->value());
+    const QImage enabled = played->grab().toImage();
+    played->setEnabled(false);
+    const QImage disabled = played->grab().toImage();
+    played->setEnabled(true);
+    QVERIFY(enabled != disabled);
+    QCOMPARE(unplayed->grab().toImage(), disabled);
+
+    // Pushed against its end, an unplayed slider sets the sign it stands at.
+    QCOMPARE(f.resultSlider(1)->value(), 0);
+    QTest::keyClick(f.resultSlider(1), Qt::Key_Left);
+    QCOMPARE(resultRow(f), QStringLiteral("12X22.11....."));
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.resultSlider(1))->text(QAccessible::Value),
+             QStringLiteral("1"));
+    QCOMPARE(f.resultSlider(1)->grab().toImage(), enabled);
+}
+
 void FollowWindowTest::anOpenDrawHasNoScores()
 {
     WindowFixture f({2026, 9, 9, 18, 0, 0});
@@ -287,6 +396,31 @@ void FollowWindowTest::anOpenDrawHasNoScores()
     QVERIFY(!follow(f)->isChecked());
     QCOMPARE(followLine(f), QString());
     QCOMPARE(follow(f)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+}
+
+void FollowWindowTest::lineSaysSwedishTime_data()
+{
+    QTest::addColumn<QDateTime>("swedish");
+    // Draw 4900 closed in summer time, at 15:59 +02:00; followed the same day, and followed
+    // in winter time, when its own offset is an hour ahead of a Swedish clock.
+    QTest::newRow("inSummerTime") << QDateTime(QDate(2025, 5, 10), QTime(18, 17, 40),
+                                               Qt::OffsetFromUTC, 2 * 3600);
+    QTest::newRow("inWinterTime") << QDateTime(QDate(2025, 11, 1), QTime(18, 17, 40),
+                                               Qt::OffsetFromUTC, 3600);
+}
+
+void FollowWindowTest::lineSaysSwedishTime()
+{
+    QFETCH(QDateTime, swedish);
+    const FollowEnvironment environment;
+    LoopbackServer server;
+    server.route(kDrawPath, {200, halfTime()});
+    const ApiUrl api(server.baseUrl());
+    WindowFixture f(onTheMachine(swedish));
+    MessageCatcher catcher;
+    QVERIFY(f.window()->openDrawFile(
+        testDataPath(QStringLiteral("operator/draw-4900-at-half-time.json"))));
+    QTRY_COMPARE(followLine(f), kHalfTimeLine);
 }
 
 void FollowWindowTest::aSecondDrawIsAskedForItsMatches()

@@ -541,6 +541,10 @@ TEST(PrognosisTexts, roundedDownAndNothingSaidSo)
     EXPECT_EQ(prognosisLines(std::nullopt), (ClassLines{"Prognos för resultatraden",
                                                         {"13 rätt: " DASH, "12 rätt: " DASH,
                                                          "11 rätt: " DASH, "10 rätt: " DASH}}));
+    EXPECT_EQ(
+        prognosisAwaitingLines(),
+        (ClassLines{"Prognos för resultatraden: när alla 13 matcher har ett tecken",
+                    {"13 rätt: " DASH, "12 rätt: " DASH, "11 rätt: " DASH, "10 rätt: " DASH}}));
 }
 
 TEST(PrognosisTexts, settledWeekShowsTheOperatorsAmounts)

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPalette>
 
+#include <algorithm>
+
 using namespace trivane;
 
 namespace {
@@ -41,6 +43,8 @@ ForecastView::ForecastView(QWidget* box, QGridLayout* grid, int firstRow)
 {
     m_prognosisHeading = line(box, QStringLiteral("prognosisHeading"),
                               QStringLiteral("Rubrik för resultatradens utdelning"));
+    // Its column's width: the heading that waits for every sign is longer than the lines.
+    m_prognosisHeading->setWordWrap(true);
     grid->addWidget(m_prognosisHeading, firstRow, 1);
     for (std::size_t k = 0; k < m_prognosis.size(); ++k) {
         const QString name = QString::fromUtf8(kPrizeClassNames[k].data(),
@@ -129,8 +133,11 @@ void ForecastView::showPrognosis(const Week& week)
         return;
     }
     ClassLines lines;
+    const UnplayedMatches unplayed = week.unplayed();
     if (week.drawResult()) {
         lines = settledPayoutLines(*week.drawResult());
+    } else if (std::find(unplayed.begin(), unplayed.end(), true) != unplayed.end()) {
+        lines = prognosisAwaitingLines();
     } else {
         std::optional<ClassAmounts> amounts;
         const auto turnover = week.closingTurnover();

@@ -38,7 +38,11 @@ WeekOperator::WeekOperator(Week& week, const Clock& clock, QWidget* parent)
             applyResultAnswer(answer);
         }
     });
-    connect(m_follow, &DrawFollow::changed, this, &WeekOperator::weekChanged);
+    // The week grades only what is played while its draw is followed.
+    connect(m_follow, &DrawFollow::changed, this, [this] {
+        m_week.setFollowing(m_follow->isOn());
+        emit weekChanged();
+    });
 }
 
 WeekOperator::~WeekOperator() = default;

@@ -227,6 +227,13 @@ ClassLines prognosisLines(const std::optional<ClassAmounts>& amounts)
     return out;
 }
 
+ClassLines prognosisAwaitingLines()
+{
+    ClassLines out = prognosisLines(std::nullopt);
+    out.heading += ": när alla " + std::to_string(kMatchCount) + " matcher har ett tecken";
+    return out;
+}
+
 ClassLines settledPayoutLines(const DrawResult& result)
 {
     ClassLines out;

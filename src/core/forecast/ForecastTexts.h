@@ -93,6 +93,9 @@ std::string worthText(const PayoutForecast& forecast);
 // "Prognos för resultatraden": what a row in each class would get for the result row, rounded
 // down, "ingen utdelning" for a class that pays nothing; "–" while it cannot be worked out.
 ClassLines prognosisLines(const std::optional<ClassAmounts>& amounts);
+// "Prognos för resultatraden: när alla 13 matcher har ett tecken", with "–" for every class:
+// while some match has no result yet there is no row to make a prognosis for.
+ClassLines prognosisAwaitingLines();
 // "Utdelning": what the operator paid a row in each class.
 ClassLines settledPayoutLines(const DrawResult& result);
 

@@ -77,13 +77,39 @@ void Week::setSignCodes(const SignCodeRow& codes)
     }
 }
 
+UnplayedMatches Week::unplayed() const
+{
+    UnplayedMatches unplayed{};
+    if (!m_following || !m_draw) {
+        return unplayed;
+    }
+    for (std::size_t m = 0; m < unplayed.size(); ++m) {
+        unplayed[m] = !m_setByHand[m] && !hasStarted(m_draw->matches[m]);
+    }
+    return unplayed;
+}
+
 void Week::setResultSign(int match, Sign sign)
 {
     const std::size_t i = matchIndex(match);
-    m_resultRow[i] = sign;
-    if (m_drawResult && m_drawResult->outcomes[i] != sign) {
+    m_setByHand[i] = true;
+    applyResultSign(i, sign);
+}
+
+void Week::applyResultSign(std::size_t match, Sign sign)
+{
+    m_resultRow[match] = sign;
+    if (m_drawResult && m_drawResult->outcomes[match] != sign) {
         m_drawResult.reset();
     }
+    if (m_grading) {
+        grade();
+    }
+}
+
+void Week::setFollowing(bool on)
+{
+    m_following = on;
     if (m_grading) {
         grade();
     }
@@ -100,6 +126,9 @@ Validation Week::accept(const ReportWriter& write)
     if (const std::optional<LocalDateTime> moment = write(system)) {
         m_system = std::move(system);
         m_moment = *moment;
+        if (m_following && m_draw) {
+            grade();
+        }
     }
     return validation;
 }
@@ -125,6 +154,10 @@ void Week::restore(const SignCodeRow& codes, const LocalDateTime& moment, int of
     }
     m_system = generateSystem(m_signCodes);
     m_moment = moment;
+    // As after "Klar": graded at once while the draw is followed.
+    if (m_following && m_draw) {
+        grade();
+    }
 }
 
 void Week::setDrawResult(const DrawResult& result)
@@ -133,6 +166,7 @@ void Week::setDrawResult(const DrawResult& result)
         return;
     }
     m_resultRow = result.outcomes;
+    m_setByHand = {};
     grade();
     m_drawResult = result;
     m_matchNames = result.descriptions;
@@ -145,6 +179,10 @@ void Week::setDraw(const Draw& draw)
 {
     if (!m_draw || m_draw->drawNumber != draw.drawNumber) {
         dropDrawFigures();
+    }
+    // What the player set for another draw's matches says nothing of this one's.
+    if (m_draw && m_draw->drawNumber != draw.drawNumber) {
+        m_setByHand = {};
     }
     m_draw = draw;
     if (m_drawResult && m_drawResult->drawNumber != draw.drawNumber) {
@@ -159,10 +197,11 @@ void Week::setDraw(const Draw& draw)
         started = true;
         if (m_appliedScores[m] != draw.matches[m].score) {
             m_appliedScores[m] = draw.matches[m].score;
-            setResultSign(static_cast<int>(m) + 1, *sign);
+            applyResultSign(m, *sign);
         }
     }
-    if (started) {
+    // A match that starts, or is postponed, changes what is played.
+    if (started || m_grading) {
         grade();
     }
 }
@@ -200,6 +239,7 @@ void Week::dropDraw()
 {
     m_draw.reset();
     dropDrawFigures();
+    m_setByHand = {};
 }
 
 void Week::dropDrawFigures()
@@ -215,8 +255,9 @@ void Week::grade()
     if (!m_system) {
         return;
     }
-    m_grading = WeekGrading{correctCounts(m_system->coupons, m_resultRow),
-                            winningRows(m_system->coupons, m_resultRow)};
+    const UnplayedMatches notPlayed = unplayed();
+    m_grading = WeekGrading{correctCounts(m_system->coupons, m_resultRow, notPlayed),
+                            winningRows(m_system->coupons, m_resultRow, notPlayed)};
 }
 
 } // namespace trivane

@@ -39,6 +39,12 @@ public:
 
     const SignCodeRow& signCodes() const { return m_signCodes; }
     const ResultRow& resultRow() const { return m_resultRow; }
+    // The matches that have no result yet: while a draw is followed, those of the held draw
+    // that have not started and whose result the player has not set; none otherwise. Their
+    // sign in the result row stands for nothing and is right for no row.
+    UnplayedMatches unplayed() const;
+    // Whether the held draw is being followed, as the window last said.
+    bool following() const { return m_following; }
     // The coupons belong to the signs on screen whenever they are here.
     const std::optional<GeneratedSystem>& system() const { return m_system; }
     // When the system's report was written: the date and time its line 1 carries. There is a
@@ -78,10 +84,14 @@ public:
     // Every match's sign at once, as one change: the system and all that belonged to it go
     // unless the codes are the ones already held.
     void setSignCodes(const SignCodeRow& codes);
-    // A new result for match 1..13. Once "Rätta" has graded the system, the grading follows
-    // the result row at once, so it never shows an old result beside a new one. A row that is
-    // no longer the draw's drops the draw's result.
+    // A new result for match 1..13, set by the player: it counts as he set it, played or not.
+    // Once "Rätta" has graded the system, the grading follows the result row at once, so it
+    // never shows an old result beside a new one. A row that is no longer the draw's drops the
+    // draw's result.
     void setResultSign(int match, Sign sign);
+    // Following the held draw began or ended. While it lasts only what is played is graded,
+    // and a system made by "Klar" is graded at once, as the matches stand.
+    void setFollowing(bool on);
 
     // "Klar" in one step: drops the old system, validates the signs and, when they pass,
     // generates the system and has `write` write its report. The week takes the system only
@@ -92,6 +102,7 @@ public:
     // clock `offsetMinutes` ahead of UTC. The result row stays as it is; an earlier grading or
     // result belonged to another system. The draw held stays when the report was made in its
     // week, from its opening to its close of play: the report "Klar" just wrote is still its.
+    // While that draw is followed, the system is graded at once, as after "Klar".
     void restore(const SignCodeRow& codes, const LocalDateTime& moment, int offsetMinutes);
 
     // "Rätta": grades the system against the result row; nothing without a system.
@@ -122,6 +133,7 @@ private:
     void dropDraw();
     // A draw of another number: what the player gave for the draw held goes.
     void dropDrawFigures();
+    void applyResultSign(std::size_t match, Sign sign);
 
     SignCodeRow m_signCodes;
     ResultRow m_resultRow{};
@@ -136,6 +148,10 @@ private:
     std::optional<std::int64_t> m_jackpot;
     // The score each match's result was last set from, for the draw held.
     std::array<std::optional<MatchScore>, kMatchCount> m_appliedScores{};
+    // The results the player set himself since the operator last gave the whole row or another
+    // draw came.
+    std::array<bool, kMatchCount> m_setByHand{};
+    bool m_following = false;
 };
 
 } // namespace trivane
