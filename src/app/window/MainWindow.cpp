@@ -11,6 +11,7 @@
 #include "app/messages/Reasons.h"
 #include "app/operator/WeekOperator.h"
 #include "app/platform/Desktop.h"
+#include "app/search/SearchFlow.h"
 #include "app/signentry/SignEntryColumn.h"
 #include "app/system/ReportFile.h"
 #include "app/undo/EditHistory.h"
@@ -45,6 +46,7 @@ MainWindow::MainWindow(std::unique_ptr<Clock> clock, QWidget* parent)
     , m_operator(std::make_unique<WeekOperator>(m_week, *m_clock, this))
     , m_history(std::make_unique<EditHistory>(m_week, this))
     , m_figures(std::make_unique<DrawFigures>(m_week, this))
+    , m_search(std::make_unique<SearchFlow>(m_week, *m_history, this))
 {
     setObjectName(QStringLiteral("Trivane"));
     // The caption is the program's own fixed text, version and all; it does not follow the
@@ -113,6 +115,7 @@ void MainWindow::buildMenus()
             &WeekOperator::onOpenResultFileChosen);
     connect(m_menus->ownPercent(), &QAction::triggered, m_figures.get(),
             [this] { m_figures->onOwnPercentChosen(); });
+    connect(m_menus->suggest(), &QAction::triggered, m_search.get(), &SearchFlow::onSuggestChosen);
     connect(m_menus->showDraw(), &QAction::triggered, this, &MainWindow::onShowDrawChosen);
     connect(m_menus->followDraw(), &QAction::triggered, op, &WeekOperator::onFollowDrawChosen);
     connect(m_menus->zoom(), &ZoomControl::zoomChosen, this, &MainWindow::onZoomChosen);
@@ -147,6 +150,7 @@ void MainWindow::render()
     m_menus->render(m_week.system().has_value(), m_week.draw().has_value(), m_drawShown);
     m_drawPanel->renderFollowing(m_week, m_operator->followLine());
     m_menus->renderFollow(m_operator->canFollow(), m_operator->isFollowing());
+    m_search->render(m_menus->suggest());
     m_area->fitToScreen();
 }
 

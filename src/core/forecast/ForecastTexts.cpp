@@ -220,14 +220,20 @@ ExpectedPayoutLines expectedPayoutLines(const ForecastInputs& inputs,
         out.lines.back() = "Totalt: " + std::string(kAbsent);
         return out;
     }
-    const std::int64_t hundredths = std::llround(figures->total * 100.0 / figures->stakeKronor);
+    out.lines.back() = "Totalt: " + worthText(*figures);
+    return out;
+}
+
+std::string worthText(const PayoutForecast& forecast)
+{
+    const std::int64_t hundredths =
+        forecast.stakeKronor > 0 ? std::llround(forecast.total * 100.0 / forecast.stakeKronor) : 0;
     const std::string perKrona = groupedNumber(hundredths / 100) + "," +
                                  std::to_string(hundredths % 100 / 10) +
                                  std::to_string(hundredths % 10);
-    out.lines.back() = "Totalt: " + kronorText(std::llround(figures->total)) + " av " +
-                       kronorText(std::llround(figures->stakeKronor)) + " insats, " + perKrona +
-                       std::string(kNoBreakSpace) + "kr per krona";
-    return out;
+    return kronorText(std::llround(forecast.total)) + " av " +
+           kronorText(std::llround(forecast.stakeKronor)) + " insats, " + perKrona +
+           std::string(kNoBreakSpace) + "kr per krona";
 }
 
 ClassLines prognosisLines(const std::optional<ClassAmounts>& amounts)

@@ -95,6 +95,10 @@ std::string expectedPayoutHeading(const ForecastInputs& inputs);
 ExpectedPayoutLines expectedPayoutLines(const ForecastInputs& inputs,
                                         const std::optional<PayoutForecast>& figures);
 
+// "2 739 kr av 4 320 kr insats, 0,63 kr per krona": what the system pays back on average
+// against what it costs, as the payout's last line and the suggestion's lines say it.
+std::string worthText(const PayoutForecast& forecast);
+
 // "Prognos för resultatraden": what a row in each class would get for the result row, rounded
 // down, "ingen utdelning" for a class that pays nothing; "–" while it cannot be worked out.
 ClassLines prognosisLines(const std::optional<ClassAmounts>& amounts);
