@@ -171,6 +171,11 @@ void DrawPanel::render(const Week& week, bool wanted)
     setVisible(draw.has_value() && wanted);
 }
 
+std::optional<SeasonForecast> DrawPanel::shownWorth(const Week& week) const
+{
+    return isVisible() ? m_forecast->shownWorth(week) : std::nullopt;
+}
+
 void DrawPanel::showHeadings(const Draw& draw)
 {
     m_number->setText(qt(drawNumberText(draw)));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/operator/Draw.h"
+#include "core/season/SeasonWeek.h"
 #include "core/week/Week.h"
 
 #include <QDockWidget>
@@ -44,6 +45,8 @@ public:
     // every team's name whole. The pixels the panel now stands beyond its layout width.
     void offerWidth(int spare);
     int widening() const;
+    // What the panel shows the week's system is worth, while those figures are its own.
+    std::optional<trivane::SeasonForecast> shownWorth(const trivane::Week& week) const;
 
 signals:
     // A double-click on match 1..13's odds: the player wants to give his own percentages.

@@ -99,6 +99,17 @@ void ForecastView::render(const Week& week)
     showExpected(*inputs, m_figures, false);
 }
 
+std::optional<SeasonForecast> ForecastView::shownWorth(const Week& week) const
+{
+    const auto inputs = week.forecastInputs();
+    if (!inputs || !m_answered || !m_figures ||
+        *m_answered != ExpectedPayoutWorker::Job{week.signCodes(), *inputs}) {
+        return std::nullopt;
+    }
+    return SeasonForecast{m_figures->total, inputs->turnoverKronor, inputs->jackpotKronor,
+                          inputs->ownPercent};
+}
+
 void ForecastView::onWorkedOut(const ExpectedPayoutWorker::Job& job, const ExpectedPayout& payout)
 {
     if (m_asked != job) {

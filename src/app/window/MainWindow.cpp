@@ -12,6 +12,8 @@
 #include "app/operator/WeekOperator.h"
 #include "app/platform/Desktop.h"
 #include "app/search/SearchFlow.h"
+#include "app/season/SeasonRecorder.h"
+#include "app/season/SeasonStore.h"
 #include "app/signentry/SignEntryColumn.h"
 #include "app/system/ReportFile.h"
 #include "app/undo/EditHistory.h"
@@ -47,6 +49,7 @@ MainWindow::MainWindow(std::unique_ptr<Clock> clock, QWidget* parent)
     , m_history(std::make_unique<EditHistory>(m_week, this))
     , m_figures(std::make_unique<DrawFigures>(m_week, this))
     , m_search(std::make_unique<SearchFlow>(m_week, *m_history, this))
+    , m_season(std::make_unique<SeasonRecorder>(m_week, SeasonStore::defaultPath()))
 {
     setObjectName(QStringLiteral("Trivane"));
     // The caption is the program's own fixed text, version and all; it does not follow the
@@ -91,6 +94,15 @@ MainWindow::MainWindow(std::unique_ptr<Clock> clock, QWidget* parent)
         m_figures->restoreForDraw();
     });
     connect(m_operator.get(), &WeekOperator::resultTaken, this, [this] { m_fileMessage.reset(); });
+    connect(m_operator.get(), &WeekOperator::resultTaken, m_season.get(),
+            &SeasonRecorder::onResultTaken);
+    connect(m_season.get(), &SeasonRecorder::notSaved, this, [this](const QString& text) {
+        m_fileMessage = text;
+        render();
+    });
+    connect(m_season.get(), &SeasonRecorder::setAside, this,
+            [this](const QString& text) { MessageBox::show(this, text); });
+    m_season->openSoon();
     render();
 }
 
@@ -212,6 +224,7 @@ void MainWindow::onKlarClicked()
     m_fileMessage = file.saved ? QStringLiteral("Sparat: ") + file.absolutePath : QString();
     if (file.saved) {
         m_menus->recentReports()->remember(file.absolutePath);
+        m_season->keepWeek(file.absolutePath, m_drawPanel->shownWorth(m_week));
     }
     render();
 }

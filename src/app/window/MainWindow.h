@@ -86,6 +86,7 @@ class SearchFlow;
 class Form;
 class FormArea;
 class DrawFollow;
+class SeasonRecorder;
 class WeekOperator;
 class WindowMenus;
 
@@ -115,6 +116,8 @@ public:
     DrawFollow* drawFollow() const;
     // "Redigera → Ångra / Gör om": the rooms with steps of their own push them here.
     EditHistory* editHistory() const { return m_history.get(); }
+    // Keeps the season's weeks ("Mina veckor") as they are played.
+    SeasonRecorder& season() const { return *m_season; }
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -162,4 +165,6 @@ private:
     std::unique_ptr<DrawFigures> m_figures;
     // "Föreslå tecken": the search and the suggestion it sets as the signs.
     std::unique_ptr<SearchFlow> m_search;
+    // The season kept as the week is played; declared after the week too.
+    std::unique_ptr<SeasonRecorder> m_season;
 };

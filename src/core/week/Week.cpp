@@ -2,8 +2,8 @@
 #include "core/week/Week.h"
 
 #include "core/operator/DrawTexts.h"
+#include "core/operator/DrawWeek.h"
 #include "core/operator/LiveDraw.h"
-#include "core/operator/OperatorTime.h"
 #include "core/signentry/SignSlider.h"
 
 #include <stdexcept>
@@ -18,21 +18,6 @@ std::size_t matchIndex(int match)
         throw std::out_of_range("no match " + std::to_string(match));
     }
     return static_cast<std::size_t>(match - 1);
-}
-
-// Whether a report made at `moment`, on a clock `offsetMinutes` ahead of UTC, lies in the
-// draw's week: from its opening to its close of play, both included. A draw that gives no
-// opening claims no report.
-bool inTheWeekOf(const Draw& draw, const LocalDateTime& moment, int offsetMinutes)
-{
-    const auto open = parseOperatorTime(draw.regOpenTime);
-    const auto close = parseOperatorTime(draw.regCloseTime);
-    if (!open || !close) {
-        return false;
-    }
-    const long long at = utcSeconds(moment, offsetMinutes);
-    return utcSeconds(open->local, open->offsetMinutes) <= at &&
-           at <= utcSeconds(close->local, close->offsetMinutes);
 }
 
 } // namespace
