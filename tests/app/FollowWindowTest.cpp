@@ -18,6 +18,7 @@
 #include <QDeadlineTimer>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -192,6 +193,8 @@ private slots:
     void resultNotYetPublishedIsAskedForQuietly();
     void followableDraws_data();
     void followableDraws();
+    void closedPlayBringsTheDrawsOwnTurnover_data();
+    void closedPlayBringsTheDrawsOwnTurnover();
 };
 
 void FollowWindowTest::cleanup()
@@ -543,6 +546,67 @@ void FollowWindowTest::followableDraws()
     draw.regCloseTime = "2025-05-10T15:59:00+02:00";
     draw.drawState = state.toStdString();
     QCOMPARE(DrawFollow::canFollow(draw, now), followable);
+}
+
+void FollowWindowTest::closedPlayBringsTheDrawsOwnTurnover_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("source");
+    QTest::newRow("the estimate gives way")
+        << QString() << "21" + QString(QChar(0xA0)) + "527" + QChar(0xA0) + "062"
+        << QStringLiteral("Omgångens omsättning vid spelstopp");
+    QTest::newRow("the player's figure stands") << "25000000"
+                                                << "25000000" << QString();
+}
+
+void FollowWindowTest::closedPlayBringsTheDrawsOwnTurnover()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, field);
+    QFETCH(QString, source);
+    // Draw 4900 fetched on the Wednesday before, open with 5 000 000 kr played so far, and
+    // draw 4899's final 23 000 000 kr standing in; followed on Saturday, its answers carry its
+    // own final 21 527 062 kr.
+    const FollowEnvironment environment;
+    LoopbackServer server;
+    server.route(kDrawPath,
+                 {200, QByteArray(halfTime())
+                           .replace("\"drawState\": \"Closed\"", "\"drawState\": \"Open\"")
+                           .replace("\"21527062,00\"", "\"5000000,00\"")});
+    server.route("/draw/1/stryktipset/draws/4899/result",
+                 {200, testData(QStringLiteral("operator/result-4900.json"))
+                           .replace("\"drawNumber\": 4900", "\"drawNumber\": 4899")
+                           .replace("\"21527062,00\"", "\"23000000,00\"")});
+    server.route(kResultPath, {404, "{}"});
+    const ApiUrl api(server.baseUrl());
+    WindowFixture f({2025, 5, 7, 18, 0, 0});
+    MessageCatcher catcher;
+    {
+        FetchDriver driver;
+        driver.typed = QStringLiteral("4900");
+        f.control<QAction>(QStringLiteral("fetchDrawAction"))->trigger();
+    }
+    auto* turnover = f.control<QLineEdit>(QStringLiteral("closingTurnover"));
+    const QLabel* from = f.label(QStringLiteral("turnoverSource"));
+    QTRY_COMPARE(turnover->text(), "23" + QString(QChar(0xA0)) + "000" + QChar(0xA0) + "000");
+    QCOMPARE(from->text(), QStringLiteral("Omgång 4899:s omsättning"));
+    QVERIFY(!follow(f)->isChecked());
+    if (!typed.isEmpty()) {
+        turnover->selectAll();
+        QTest::keyClicks(turnover, typed);
+    }
+
+    // Saturday: play has closed, and the player follows the draw.
+    f.clock().setReadings({halfTimeOnTheMachine()});
+    server.route(kDrawPath, {200, halfTime()});
+    f.setResultSlider(1, 2);
+    QVERIFY(follow(f)->isEnabled());
+    follow(f)->trigger();
+    QTRY_COMPARE(followLine(f), kHalfTimeLine);
+    QCOMPARE(turnover->text(), field);
+    QCOMPARE(from->text(), source);
+    QVERIFY(catcher.texts().isEmpty());
 }
 
 QTEST_MAIN(FollowWindowTest)

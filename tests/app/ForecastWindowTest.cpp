@@ -106,6 +106,12 @@ const QStringList kHedgedFigures = figures("1 200", "467", "379", "693", "2 739"
 const QStringList kFourHedgesFigures =
     figures("920", "354", "296", "587", "2 157", "6 480", "0,33");
 
+// The small line under the field: where its figure came from.
+QString turnoverSource(const WindowFixture& f)
+{
+    return f.label(QStringLiteral("turnoverSource"))->text();
+}
+
 // Types into the field as the player does, replacing what stands there.
 void typeTurnover(const WindowFixture& f, const QString& text)
 {
@@ -202,6 +208,8 @@ private slots:
     void turnoverOfAFetchedDraw_data();
     void turnoverOfAFetchedDraw();
     void typingBeforeThePreviousAnswerWins();
+    void typedForTheDrawStays_data();
+    void typedForTheDrawStays();
     void previousTurnoverAskedForOnlyBeforeTheClose_data();
     void previousTurnoverAskedForOnlyBeforeTheClose();
     void closedDrawBringsItsOwnTurnover_data();
@@ -364,45 +372,49 @@ void ForecastWindowTest::turnoverOfAFetchedDraw_data()
     QTest::addColumn<LoopbackServer::Route>("previous");
     QTest::addColumn<bool>("typedBefore"); // 30 000 000 typed in an earlier run
     QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("source");
     const QString previous = "17" + kNbsp + "551" + kNbsp + "924";
+    const QString previousSource = QStringLiteral("Omgång 4969:s omsättning");
+    const QString typedSource = QStringLiteral("Senast angiven");
     const QString typed = "30" + kNbsp + "000" + kNbsp + "000";
     QTest::newRow("previousLarger")
-        << LoopbackServer::Route{200, previousResult()} << true << previous;
+        << LoopbackServer::Route{200, previousResult()} << true << previous << previousSource;
     QTest::newRow("previousLargerNothingTyped")
-        << LoopbackServer::Route{200, previousResult()} << false << previous;
+        << LoopbackServer::Route{200, previousResult()} << false << previous << previousSource;
     QTest::newRow("previousSmaller")
         << LoopbackServer::Route{200, previousResult([](QJsonObject& r) {
                                      r.insert(QStringLiteral("currentNetSale"),
                                               QStringLiteral("1000000,00"));
                                  })}
-        << true << typed;
+        << true << typed << typedSource;
     QTest::newRow("previousSmallerNothingTyped")
         << LoopbackServer::Route{200, previousResult([](QJsonObject& r) {
                                      r.insert(QStringLiteral("currentNetSale"),
                                               QStringLiteral("1000000,00"));
                                  })}
-        << false << QString();
-    QTest::newRow("refused") << LoopbackServer::Route{404, "{}"} << true << typed;
-    QTest::newRow("notJson") << LoopbackServer::Route{200, "<html>"} << true << typed;
+        << false << QString() << QString();
+    QTest::newRow("refused") << LoopbackServer::Route{404, "{}"} << true << typed << typedSource;
+    QTest::newRow("notJson") << LoopbackServer::Route{200, "<html>"} << true << typed
+                             << typedSource;
     QTest::newRow("anotherDraw") << LoopbackServer::Route{200, previousResult([](QJsonObject& r) {
                                                               r.insert(QStringLiteral("drawNumber"),
                                                                        4973);
                                                           })}
-                                 << true << typed;
+                                 << true << typed << typedSource;
     QTest::newRow("turnoverNotANumber")
         << LoopbackServer::Route{200, previousResult([](QJsonObject& r) {
                                      r.insert(QStringLiteral("currentNetSale"),
                                               QStringLiteral("mycket"));
                                  })}
-        << false << QString();
+        << false << QString() << QString();
     QTest::newRow("neverAnswers") << LoopbackServer::Route{200, previousResult(), false, true}
-                                  << true << typed;
+                                  << true << typed << typedSource;
     QTest::newRow("notSettled") << LoopbackServer::Route{200, previousResult([](QJsonObject& r) {
                                                              r.insert(
                                                                  QStringLiteral("distribution"),
                                                                  QJsonArray());
                                                          })}
-                                << true << typed;
+                                << true << typed << typedSource;
 }
 
 void ForecastWindowTest::turnoverOfAFetchedDraw()
@@ -410,6 +422,7 @@ void ForecastWindowTest::turnoverOfAFetchedDraw()
     QFETCH(LoopbackServer::Route, previous);
     QFETCH(bool, typedBefore);
     QFETCH(QString, field);
+    QFETCH(QString, source);
     LoopbackServer server;
     server.route("/draw/1/results/datepicker/?product=stryktipset&year=2026&month=9", {404, "{}"});
     server.route("/draw/1/results/datepicker/?product=stryktipset&year=2026&month=10", {404, "{}"});
@@ -438,6 +451,7 @@ void ForecastWindowTest::turnoverOfAFetchedDraw()
         QTRY_COMPARE(finished.count(), server.requests().size());
     }
     QCOMPARE(turnoverField(f)->text(), field);
+    QCOMPARE(turnoverSource(f), source);
     // Whatever the answer, no box: the field follows its rules.
     QCOMPARE(catcher.texts(), QStringList());
 }
@@ -466,9 +480,71 @@ void ForecastWindowTest::typingBeforeThePreviousAnswerWins()
     QTRY_COMPARE(finished.count(), server.requests().size());
     // The player's figure stands; the previous draw's larger one does not replace it.
     QCOMPARE(turnoverField(f)->text(), QStringLiteral("25000000"));
+    QCOMPARE(turnoverSource(f), QString());
     QTRY_VERIFY(f.label(QStringLiteral("expectedTotal"))->isEnabled());
     QCOMPARE(f.label(QStringLiteral("expectedHeading"))->text(),
              QStringLiteral("Förväntad utdelning enligt oddsen och folket"));
+}
+
+void ForecastWindowTest::typedForTheDrawStays_data()
+{
+    QTest::addColumn<QString>("again");
+    QTest::addColumn<QString>("field");
+    const QString grouped = "25" + kNbsp + "000" + kNbsp + "000";
+    // Within a run the field keeps the player's text as he typed it.
+    QTest::newRow("the same file again") << "file"
+                                         << "25000000";
+    QTest::newRow("fetched again") << "fetch"
+                                   << "25000000";
+    QTest::newRow("after a restart") << "restart" << grouped;
+    QTest::newRow("after another draw") << "another" << grouped;
+}
+
+void ForecastWindowTest::typedForTheDrawStays()
+{
+    QFETCH(QString, again);
+    QFETCH(QString, field);
+    LoopbackServer server;
+    server.route("/draw/1/results/datepicker/?product=stryktipset&year=2026&month=9", {404, "{}"});
+    server.route("/draw/1/results/datepicker/?product=stryktipset&year=2026&month=10", {404, "{}"});
+    server.route("/draw/1/stryktipset/draws",
+                 {200, testData(QStringLiteral("operator/draws-open-4970.json"))});
+    server.route(kDrawPath, {200, testData(QStringLiteral("operator/draw-4970.json"))});
+    server.route(kPreviousPath, {200, previousResult()});
+    const ApiUrl api(server.baseUrl());
+    WindowFixture f(kWednesday);
+    Settings().setTypedTurnover(30'000'000); // typed in an earlier week
+    MessageCatcher catcher;
+    const QString draw4970 = testDataPath(QStringLiteral("operator/draw-4970.json"));
+    QVERIFY(f.window()->openDrawFile(draw4970));
+    QCOMPARE(turnoverSource(f), QStringLiteral("Senast angiven"));
+    typeTurnover(f, QStringLiteral("25000000"));
+    QCOMPARE(turnoverSource(f), QString());
+
+    if (again == QStringLiteral("restart")) {
+        f.restartWindow();
+    } else if (again == QStringLiteral("another")) {
+        QVERIFY(f.window()->openDrawFile(
+            testDataPath(QStringLiteral("operator/draw-4900-finalized.json"))));
+        QCOMPARE(turnoverField(f)->text(), "21" + kNbsp + "527" + kNbsp + "062");
+        QCOMPARE(turnoverSource(f), QStringLiteral("Omgångens omsättning vid spelstopp"));
+    }
+    if (again == QStringLiteral("fetch")) {
+        QSignalSpy finished(f.window()->findChild<QNetworkAccessManager*>(),
+                            &QNetworkAccessManager::finished);
+        {
+            FetchDriver driver;
+            f.control<QAction>(QStringLiteral("fetchDrawAction"))->trigger();
+        }
+        // The previous draw's larger turnover has come and gone by the player's figure.
+        QTRY_COMPARE(server.answered(kPreviousPath), 1);
+        QTRY_COMPARE(finished.count(), server.requests().size());
+    } else {
+        QVERIFY(f.window()->openDrawFile(draw4970));
+    }
+    QCOMPARE(turnoverField(f)->text(), field);
+    QCOMPARE(turnoverSource(f), QString());
+    QCOMPARE(catcher.texts(), QStringList());
 }
 
 void ForecastWindowTest::previousTurnoverAskedForOnlyBeforeTheClose_data()
@@ -515,12 +591,15 @@ void ForecastWindowTest::closedDrawBringsItsOwnTurnover_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<trivane::LocalDateTime>("now");
     QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("source");
+    const QString own = QStringLiteral("Omgångens omsättning vid spelstopp");
     QTest::newRow("finalized") << "operator/draw-4900-finalized.json" << kWednesday
-                               << "21" + kNbsp + "527" + kNbsp + "062";
+                               << "21" + kNbsp + "527" + kNbsp + "062" << own;
     QTest::newRow("openPastItsClose")
-        << "operator/draw-4970.json" << kSunday << "1" + kNbsp + "424" + kNbsp + "395";
+        << "operator/draw-4970.json" << kSunday << "1" + kNbsp + "424" + kNbsp + "395" << own;
     QTest::newRow("openBeforeItsClose")
-        << "operator/draw-4970.json" << kWednesday << "30" + kNbsp + "000" + kNbsp + "000";
+        << "operator/draw-4970.json" << kWednesday << "30" + kNbsp + "000" + kNbsp + "000"
+        << QStringLiteral("Senast angiven");
 }
 
 void ForecastWindowTest::closedDrawBringsItsOwnTurnover()
@@ -528,12 +607,14 @@ void ForecastWindowTest::closedDrawBringsItsOwnTurnover()
     QFETCH(QString, file);
     QFETCH(trivane::LocalDateTime, now);
     QFETCH(QString, field);
+    QFETCH(QString, source);
     WindowFixture f(now);
     // Typed in an earlier run: only an open draw offers it.
     Settings().setTypedTurnover(30'000'000);
     MessageCatcher catcher;
     QVERIFY(f.window()->openDrawFile(testDataPath(file)));
     QCOMPARE(turnoverField(f)->text(), field);
+    QCOMPARE(turnoverSource(f), source);
 }
 
 void ForecastWindowTest::gradedWeekShowsThePrognosis()

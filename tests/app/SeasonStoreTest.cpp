@@ -122,6 +122,7 @@ private slots:
     void settlesTheWeeksOfTheDraw();
     void removedWeekPutBack();
     void beginsAFileOfItsOwn();
+    void earlierFileOfOursIsBroughtUp();
     void fileNotOursIsSetAside_data();
     void fileNotOursIsSetAside();
     void unwritableFolder_data();
@@ -274,6 +275,19 @@ void SeasonStoreTest::beginsAFileOfItsOwn()
     SeasonStore again(path);
     QCOMPARE(again.load().weeks.size(), 1u);
     QCOMPARE(again.takeSetAsideMessage(), std::nullopt);
+}
+
+void SeasonStoreTest::earlierFileOfOursIsBroughtUp()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(kFileName);
+    // Stamped as the program's before any table was made: version 0 takes every step.
+    makeSqlite(path, {"PRAGMA application_id = 1416784246"});
+    SeasonStore store(path);
+    QVERIFY(store.record(weekAt({2026, 9, 12, 9, 0, 0}, "/r/a.txt")).done);
+    QCOMPARE(store.takeSetAsideMessage(), std::nullopt);
+    QCOMPARE(paths(store.load().weeks), QStringList{"/r/a.txt"});
+    QCOMPARE(pragma(path, "user_version").toInt(), 1);
 }
 
 void SeasonStoreTest::fileNotOursIsSetAside_data()

@@ -70,14 +70,20 @@ TEST(TurnoverField, shownGroupedInThrees)
 
 // ---- where the turnover comes from ----
 
+constexpr auto kTyped = TurnoverSource::Typed;
+constexpr auto kPrevious = TurnoverSource::PreviousDraw;
+constexpr auto kOwn = TurnoverSource::OwnAtClose;
+constexpr auto kLastTyped = TurnoverSource::LastTyped;
+
 struct StartCase {
     const char* name;
     const char* drawState;
     bool closeHasPassed;
     std::optional<std::int64_t> ownOre; // the draw's turnover so far
     std::optional<std::int64_t> previousOre;
-    std::optional<std::int64_t> typed;
-    std::optional<std::int64_t> kronor;
+    std::optional<std::int64_t> typedForDraw; // what the player typed for draw 4970
+    std::optional<std::int64_t> typedLast;    // and last of all, for any draw
+    std::optional<FilledTurnover> filled;
 };
 
 void PrintTo(const StartCase& row, std::ostream* os)
@@ -92,41 +98,86 @@ TEST_P(StartingTurnover, followsTheDrawsState)
     Draw draw = draw4970();
     draw.drawState = GetParam().drawState;
     draw.turnoverOre = GetParam().ownOre;
-    EXPECT_EQ(
-        startingTurnover(draw, GetParam().closeHasPassed, GetParam().previousOre, GetParam().typed),
-        GetParam().kronor);
+    const StartCase& row = GetParam();
+    EXPECT_EQ(startingTurnover(draw, row.closeHasPassed, row.previousOre, row.typedForDraw,
+                               row.typedLast),
+              row.filled);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, StartingTurnover,
-    ::testing::Values(StartCase{"finalizedOwn", "Finalized", false, 2'152'706'200, 1'755'192'400,
-                                30'000'000, 21'527'062},
-                      StartCase{"closedOwn", "Closed", false, 1'900'000'050, std::nullopt,
-                                std::nullopt, 19'000'000},
-                      StartCase{"openPastCloseOwn", "Open", true, 1'900'000'000, 2'500'000'000,
-                                std::nullopt, 19'000'000},
-                      StartCase{"noStatePastCloseOwn", "", true, 1'900'000'000, std::nullopt,
-                                std::nullopt, 19'000'000},
-                      StartCase{"openPreviousLarger", "Open", false, 142'439'500, 1'755'192'400,
-                                30'000'000, 17'551'924},
-                      StartCase{"noStatePreviousLarger", "", false, 142'439'500, 1'755'192'400,
-                                std::nullopt, 17'551'924},
-                      StartCase{"openPreviousSmallerTyped", "Open", false, 1'800'000'000,
-                                1'755'192'400, 30'000'000, 30'000'000},
-                      StartCase{"openPreviousEqualTyped", "Open", false, 1'755'192'400,
-                                1'755'192'400, 30'000'000, 30'000'000},
-                      StartCase{"openNoPreviousTyped", "Open", false, 142'439'500, std::nullopt,
-                                30'000'000, 30'000'000},
-                      StartCase{"openNoOwnPrevious", "Open", false, std::nullopt, 1'755'192'400,
-                                std::nullopt, 17'551'924},
-                      StartCase{"openPreviousRoundedDown", "Open", false, 142'439'500,
-                                1'234'567'850, std::nullopt, 12'345'678},
-                      StartCase{"openNothing", "Open", false, 142'439'500, std::nullopt,
-                                std::nullopt, std::nullopt},
-                      StartCase{"openTypedZero", "Open", false, 142'439'500, std::nullopt, 0,
-                                std::nullopt},
-                      StartCase{"closedWithoutOwnTyped", "Closed", false, std::nullopt,
-                                1'755'192'400, 30'000'000, 30'000'000}),
+    ::testing::Values(
+        StartCase{"finalizedOwn", "Finalized", false, 2'152'706'200, 1'755'192'400, std::nullopt,
+                  30'000'000, FilledTurnover{21'527'062, kOwn}},
+        StartCase{"closedOwn", "Closed", false, 1'900'000'050, std::nullopt, std::nullopt,
+                  std::nullopt, FilledTurnover{19'000'000, kOwn}},
+        StartCase{"openPastCloseOwn", "Open", true, 1'900'000'000, 2'500'000'000, std::nullopt,
+                  std::nullopt, FilledTurnover{19'000'000, kOwn}},
+        StartCase{"noStatePastCloseOwn", "", true, 1'900'000'000, std::nullopt, std::nullopt,
+                  std::nullopt, FilledTurnover{19'000'000, kOwn}},
+        StartCase{"openPreviousLarger", "Open", false, 142'439'500, 1'755'192'400, std::nullopt,
+                  30'000'000, FilledTurnover{17'551'924, kPrevious}},
+        StartCase{"noStatePreviousLarger", "", false, 142'439'500, 1'755'192'400, std::nullopt,
+                  std::nullopt, FilledTurnover{17'551'924, kPrevious}},
+        StartCase{"openPreviousSmallerTyped", "Open", false, 1'800'000'000, 1'755'192'400,
+                  std::nullopt, 30'000'000, FilledTurnover{30'000'000, kLastTyped}},
+        StartCase{"openPreviousEqualTyped", "Open", false, 1'755'192'400, 1'755'192'400,
+                  std::nullopt, 30'000'000, FilledTurnover{30'000'000, kLastTyped}},
+        StartCase{"openNoPreviousTyped", "Open", false, 142'439'500, std::nullopt, std::nullopt,
+                  30'000'000, FilledTurnover{30'000'000, kLastTyped}},
+        StartCase{"openNoOwnPrevious", "Open", false, std::nullopt, 1'755'192'400, std::nullopt,
+                  std::nullopt, FilledTurnover{17'551'924, kPrevious}},
+        StartCase{"openPreviousRoundedDown", "Open", false, 142'439'500, 1'234'567'850,
+                  std::nullopt, std::nullopt, FilledTurnover{12'345'678, kPrevious}},
+        StartCase{"openNothing", "Open", false, 142'439'500, std::nullopt, std::nullopt,
+                  std::nullopt, std::nullopt},
+        StartCase{"openTypedZero", "Open", false, 142'439'500, std::nullopt, std::nullopt, 0,
+                  std::nullopt},
+        StartCase{"closedWithoutOwnTyped", "Closed", false, std::nullopt, 1'755'192'400,
+                  std::nullopt, 30'000'000, FilledTurnover{30'000'000, kLastTyped}},
+        // What the player typed for this very draw stands before every other figure.
+        StartCase{"openTypedForTheDraw", "Open", false, 142'439'500, 1'755'192'400, 25'000'000,
+                  30'000'000, FilledTurnover{25'000'000, kTyped}},
+        StartCase{"closedTypedForTheDraw", "Closed", false, 2'152'706'200, std::nullopt, 25'000'000,
+                  30'000'000, FilledTurnover{25'000'000, kTyped}},
+        StartCase{"pastCloseTypedForTheDraw", "Open", true, 1'900'000'000, std::nullopt, 25'000'000,
+                  std::nullopt, FilledTurnover{25'000'000, kTyped}},
+        StartCase{"typedZeroForTheDrawOwn", "Closed", false, 1'900'000'000, std::nullopt, 0,
+                  30'000'000, FilledTurnover{19'000'000, kOwn}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+// ---- the line under the field ----
+
+struct SourceCase {
+    const char* name;
+    TurnoverSource source;
+    int drawNumber;
+    const char* text;
+};
+
+void PrintTo(const SourceCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class TurnoverSourceLine : public ::testing::TestWithParam<SourceCase> {};
+
+TEST_P(TurnoverSourceLine, saysWhereTheFigureCameFrom)
+{
+    Draw draw = draw4970();
+    draw.drawNumber = GetParam().drawNumber;
+    EXPECT_EQ(turnoverSourceText(GetParam().source, draw), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, TurnoverSourceLine,
+    ::testing::Values(SourceCase{"previousDraw", kPrevious, 4970, "Omgång 4969:s omsättning"},
+                      SourceCase{"previousOfAFirstHundred", kPrevious, 101,
+                                 "Omgång 100:s omsättning"},
+                      SourceCase{"ownAtClose", kOwn, 4970, "Omgångens omsättning vid spelstopp"},
+                      SourceCase{"lastTyped", kLastTyped, 4970, "Senast angiven"},
+                      SourceCase{"typedSaysNothing", kTyped, 4970, ""},
+                      SourceCase{"noneSaysNothing", TurnoverSource::None, 4970, ""}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // ---- the previous draw's answer ----

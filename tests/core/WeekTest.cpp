@@ -320,10 +320,19 @@ const Action fetchedDraw4971 = [](Week& w) {
     w.setDraw(draw);
 };
 
+const Action filledPrevious = [](Week& w) {
+    w.fillInClosingTurnover(FilledTurnover{17'551'924, TurnoverSource::PreviousDraw});
+};
+const Action filledOwn = [](Week& w) {
+    w.fillInClosingTurnover(FilledTurnover{21'527'062, TurnoverSource::OwnAtClose});
+};
+const Action filledNone = [](Week& w) { w.fillInClosingTurnover(std::nullopt); };
+
 struct TurnoverRow {
     const char* name;
     std::vector<Action> actions;
     std::optional<std::int64_t> kronor;
+    TurnoverSource source;
 };
 
 void PrintTo(const TurnoverRow& row, std::ostream* os)
@@ -360,7 +369,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 class WeekTurnover : public ::testing::TestWithParam<TurnoverRow> {};
 
-// The turnover at close of play is the held draw's: it lives and goes with it.
+// The turnover at close of play is the held draw's: it lives and goes with it, and what the
+// program fills in never goes over what the player typed for it.
 TEST_P(WeekTurnover, belongsToTheDrawHeld)
 {
     Week week;
@@ -368,29 +378,67 @@ TEST_P(WeekTurnover, belongsToTheDrawHeld)
         action(week);
     }
     EXPECT_EQ(week.closingTurnover(), GetParam().kronor);
+    EXPECT_EQ(week.turnoverSource(), GetParam().source);
 }
+
+constexpr auto kNone = TurnoverSource::None;
+constexpr auto kTyped = TurnoverSource::Typed;
 
 INSTANTIATE_TEST_SUITE_P(
     Actions, WeekTurnover,
     ::testing::Values(
-        TurnoverRow{"noneAtStart", {}, std::nullopt},
-        TurnoverRow{"notWithoutADraw", {turnover20m}, std::nullopt},
-        TurnoverRow{"setForTheDraw", {fetchedDraw, turnover20m}, 20'000'000},
-        TurnoverRow{
-            "clearedByThePlayer", {fetchedDraw, turnover20m, turnoverCleared}, std::nullopt},
+        TurnoverRow{"noneAtStart", {}, std::nullopt, kNone},
+        TurnoverRow{"notWithoutADraw", {turnover20m}, std::nullopt, kNone},
+        TurnoverRow{"notFilledInWithoutADraw", {filledOwn}, std::nullopt, kNone},
+        TurnoverRow{"setForTheDraw", {fetchedDraw, turnover20m}, 20'000'000, kTyped},
+        TurnoverRow{"clearedByThePlayer",
+                    {fetchedDraw, turnover20m, turnoverCleared},
+                    std::nullopt,
+                    kTyped},
         TurnoverRow{"signsAndGradingKeepIt",
                     {fetchedDraw, turnover20m, klar, ratta, resultXOnNine, secureFifth},
-                    20'000'000},
+                    20'000'000,
+                    kTyped},
+        TurnoverRow{"itsOwnResultKeepsIt",
+                    {fetchedDraw, turnover20m, klar, resultOf4970},
+                    20'000'000,
+                    kTyped},
         TurnoverRow{
-            "itsOwnResultKeepsIt", {fetchedDraw, turnover20m, klar, resultOf4970}, 20'000'000},
-        TurnoverRow{"theSameDrawAgainKeepsIt", {fetchedDraw, turnover20m, fetchedDraw}, 20'000'000},
+            "theSameDrawAgainKeepsIt", {fetchedDraw, turnover20m, fetchedDraw}, 20'000'000, kTyped},
         TurnoverRow{
-            "anotherDrawDropsIt", {fetchedDraw, turnover20m, fetchedDraw4971}, std::nullopt},
+            "anotherDrawDropsIt", {fetchedDraw, turnover20m, fetchedDraw4971}, std::nullopt, kNone},
         TurnoverRow{"anotherDrawsResultDropsIt",
                     {fetchedDraw, turnover20m, klar, resultOf4973},
-                    std::nullopt},
+                    std::nullopt,
+                    kNone},
         TurnoverRow{
-            "reopenedReportDropsIt", {fetchedDraw, turnover20m, klar, reopen}, std::nullopt}),
+            "reopenedReportDropsIt", {fetchedDraw, turnover20m, klar, reopen}, std::nullopt, kNone},
+        TurnoverRow{"filledInForTheDraw",
+                    {fetchedDraw, filledPrevious},
+                    17'551'924,
+                    TurnoverSource::PreviousDraw},
+        TurnoverRow{"filledInAnew",
+                    {fetchedDraw, filledPrevious, filledOwn},
+                    21'527'062,
+                    TurnoverSource::OwnAtClose},
+        TurnoverRow{
+            "filledInWithNothing", {fetchedDraw, filledPrevious, filledNone}, std::nullopt, kNone},
+        TurnoverRow{
+            "typedOverFilledIn", {fetchedDraw, filledPrevious, turnover20m}, 20'000'000, kTyped},
+        TurnoverRow{
+            "typedStaysOverFilledIn", {fetchedDraw, turnover20m, filledOwn}, 20'000'000, kTyped},
+        TurnoverRow{"clearedStaysOverFilledIn",
+                    {fetchedDraw, turnover20m, turnoverCleared, filledOwn},
+                    std::nullopt,
+                    kTyped},
+        TurnoverRow{"theSameDrawAgainKeepsWhereFrom",
+                    {fetchedDraw, filledPrevious, fetchedDraw},
+                    17'551'924,
+                    TurnoverSource::PreviousDraw},
+        TurnoverRow{"anotherDrawTakesFilledInOverTyped",
+                    {fetchedDraw, turnover20m, fetchedDraw4971, filledOwn},
+                    21'527'062,
+                    TurnoverSource::OwnAtClose}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // What the player gives for the draw held besides the turnover: his own percentages (match 5:

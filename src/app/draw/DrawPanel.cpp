@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace trivane;
 
 namespace {
@@ -111,8 +113,13 @@ void DrawPanel::buildFigureFields(QWidget* content)
     };
     m_turnoverField =
         field(QStringLiteral("closingTurnover"), QStringLiteral("Omsättning vid spelstopp"), 960);
+    // Where the turnover came from, in small type under its field; nothing for the player's own.
+    m_turnoverSource =
+        line(content, QStringLiteral("turnoverSource"), QStringLiteral("Omsättningens källa"));
+    LayoutUnits::setFont(m_turnoverSource, 6.75);
+    LayoutUnits::place(m_turnoverSource, kLeft + 2280, 1260, kWidth - 2280, 210);
     m_jackpotField =
-        field(QStringLiteral("jackpot"), QStringLiteral("Jackpott till 13 rätt"), 1320);
+        field(QStringLiteral("jackpot"), QStringLiteral("Jackpott till 13 rätt"), 1500);
 }
 
 void DrawPanel::buildChance(QWidget* content)
@@ -155,6 +162,9 @@ void DrawPanel::render(const Week& week, bool wanted)
             m_chance[k]->setText(qt(chance.lines[k]));
         }
         m_turnoverField->show(week.closingTurnover());
+        const QString source = qt(turnoverSourceText(week.turnoverSource(), *draw));
+        m_turnoverSource->setText(source);
+        m_turnoverSource->setVisible(!source.isEmpty());
         m_jackpotField->show(week.jackpot());
         m_forecast->render(week);
     }
@@ -209,4 +219,20 @@ void DrawPanel::renderFollowing(const Week& week, const QString& followLine)
         // The panel takes its new height now, so the window fits it in this same render.
         layout()->activate();
     }
+}
+
+void DrawPanel::offerWidth(int spare)
+{
+    const int widening = std::clamp(m_table->namesShortfall(), 0, std::max(spare, 0));
+    m_table->widen(widening);
+    if (widening != this->widening()) {
+        widget()->setFixedWidth(LayoutUnits::toPixels(kPanelWidth) + widening);
+        // The panel takes its new width now, so the window fits it in this same render.
+        layout()->activate();
+    }
+}
+
+int DrawPanel::widening() const
+{
+    return widget()->width() - LayoutUnits::toPixels(kPanelWidth);
 }

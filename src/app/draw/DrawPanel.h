@@ -19,9 +19,10 @@ class KronorField;
 // "Omgången", to the left of the form: the week's draw (its number, the close of play, the
 // turnover), the table of its matches (MatchTable), and under it the system's chance from the
 // odds (or the player's own percentages) for the signs on screen and what the system is worth
-// (ForecastView), for the turnover at close of play and the jackpot in their fields. Under the
-// table of a draw under way or settled, how far it has come. Laid out in the form's units, so that
-// it scales with the form.
+// (ForecastView), for the turnover at close of play and the jackpot in their fields; under the
+// turnover, in small type, where a figure the program filled in came from. Under the table of a
+// draw under way or settled, how far it has come. Laid out in the form's units, so that it scales
+// with the form, and wider where the screen has room for long names.
 class DrawPanel : public QDockWidget {
     Q_OBJECT
 
@@ -40,6 +41,10 @@ public:
     // After render: the scores of a draw under way or settled in the table, and under it the
     // follower's line and how far the best coupon has come.
     void renderFollowing(const trivane::Week& week, const QString& followLine);
+    // After both: widens the panel by up to `spare` pixels, as far as the table needs to show
+    // every team's name whole. The pixels the panel now stands beyond its layout width.
+    void offerWidth(int spare);
+    int widening() const;
     // What the panel shows the week's system is worth, while those figures are its own.
     std::optional<trivane::SeasonForecast> shownWorth(const trivane::Week& week) const;
 
@@ -61,6 +66,7 @@ private:
     QLabel* m_chanceHeading = nullptr;
     std::array<QLabel*, 4> m_chance{};
     KronorField* m_turnoverField = nullptr;
+    QLabel* m_turnoverSource = nullptr;
     KronorField* m_jackpotField = nullptr;
     ForecastView* m_forecast = nullptr;
     QLabel* m_followLine = nullptr;

@@ -19,7 +19,8 @@ const QString kWeekFolder = QStringLiteral("weekFolder");
 const QString kRecentReports = QStringLiteral("recentReports");
 const QString kTypedTurnover = QStringLiteral("typedTurnover");
 
-// "ownPercent/4970" and "jackpot/4970": a key of each for every draw the player gave them for.
+// "typedTurnovers/4970", "ownPercent/4970" and "jackpot/4970": a key of each for every draw the
+// player gave them for.
 QString drawKey(const QString& group, int drawNumber)
 {
     return group + QLatin1Char('/') + QString::number(drawNumber);
@@ -84,6 +85,24 @@ std::optional<qint64> Settings::typedTurnover() const
 void Settings::setTypedTurnover(qint64 kronor)
 {
     m_settings.setValue(kTypedTurnover, kronor);
+}
+
+std::optional<qint64> Settings::typedTurnoverFor(int drawNumber) const
+{
+    bool ok = false;
+    const qint64 kronor =
+        m_settings.value(drawKey(QStringLiteral("typedTurnovers"), drawNumber)).toLongLong(&ok);
+    return ok && kronor > 0 ? std::optional<qint64>(kronor) : std::nullopt;
+}
+
+void Settings::setTypedTurnoverFor(int drawNumber, std::optional<qint64> kronor)
+{
+    const QString key = drawKey(QStringLiteral("typedTurnovers"), drawNumber);
+    if (kronor && *kronor > 0) {
+        m_settings.setValue(key, *kronor);
+    } else {
+        m_settings.remove(key);
+    }
 }
 
 trivane::OwnPercentRow Settings::ownPercent(int drawNumber) const

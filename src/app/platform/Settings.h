@@ -12,7 +12,7 @@
 
 // What the program keeps between runs, and nothing else: the zoom, the folder the open
 // dialogs last used, the folder for the week's files, the recent reports, the turnover last
-// typed and, by draw number, the player's own percentages and the jackpot, in
+// typed and, by draw number, the turnover typed, the player's own percentages and the jackpot, in
 // ~/.config/Trivane/Trivane.conf. A file that cannot be read gives the defaults and one that cannot
 // be written is let be: the settings never stop the program.
 class Settings {
@@ -34,6 +34,10 @@ public:
     // above 0 was kept.
     std::optional<qint64> typedTurnover() const;
     void setTypedTurnover(qint64 kronor);
+    // What the player typed for draw `drawNumber`, above 0; nullopt when he typed nothing for
+    // it or emptied the field. nullopt for `kronor` forgets it.
+    std::optional<qint64> typedTurnoverFor(int drawNumber) const;
+    void setTypedTurnoverFor(int drawNumber, std::optional<qint64> kronor);
     // The own percentages the player gave for the draw; a row kept that does not read as three
     // whole numbers summing to 100 is left out. None at all: every match's odds stand.
     trivane::OwnPercentRow ownPercent(int drawNumber) const;

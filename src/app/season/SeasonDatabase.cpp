@@ -4,11 +4,11 @@
 #include "app/files/WriteFailure.h"
 #include "app/messages/Reasons.h"
 #include "app/messages/SeasonReasons.h"
+#include "app/season/SeasonBackup.h"
 #include "app/season/SeasonSchema.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QThread>
@@ -285,24 +285,11 @@ bool SeasonDatabase::transaction(const std::function<bool(QSqlDatabase&, QSqlErr
 
 bool SeasonDatabase::setAside(const QString& why, QString* reason)
 {
-    QString backup = m_path + QStringLiteral(".bak");
-    for (int n = 2; QFileInfo::exists(backup) || QFileInfo::exists(backup + "-wal"); ++n) {
-        backup = m_path + QStringLiteral(".%1.bak").arg(n);
-    }
-    // The log and the journal belong to the file and go with it; the shared index is rebuilt.
-    const QStringList companions = {QStringLiteral("-wal"), QStringLiteral("-journal")};
-    if (!QFile::rename(m_path, backup)) {
+    const auto backup = SeasonBackup::setAside(m_path);
+    if (!backup) {
         *reason = failure(QSqlError());
         return false;
     }
-    for (const QString& suffix : companions) {
-        if (QFileInfo::exists(m_path + suffix) &&
-            !QFile::rename(m_path + suffix, backup + suffix)) {
-            *reason = failure(QSqlError());
-            return false;
-        }
-    }
-    QFile::remove(m_path + QStringLiteral("-shm"));
-    m_setAsideMessage = SeasonReasons::setAside(why, QFileInfo(backup).fileName());
+    m_setAsideMessage = SeasonReasons::setAside(why, QFileInfo(*backup).fileName());
     return true;
 }

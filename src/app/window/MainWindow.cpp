@@ -12,6 +12,7 @@
 #include "app/operator/DrawFollow.h"
 #include "app/operator/WeekOperator.h"
 #include "app/platform/Desktop.h"
+#include "app/search/SearchFlow.h"
 #include "app/season/SeasonRecorder.h"
 #include "app/season/SeasonStore.h"
 #include "app/seasonwindow/SeasonWindow.h"
@@ -49,6 +50,7 @@ MainWindow::MainWindow(std::unique_ptr<Clock> clock, QWidget* parent)
     , m_operator(std::make_unique<WeekOperator>(m_week, *m_clock, this))
     , m_history(std::make_unique<EditHistory>(m_week, this))
     , m_figures(std::make_unique<DrawFigures>(m_week, this))
+    , m_search(std::make_unique<SearchFlow>(m_week, *m_history, this))
     , m_season(std::make_unique<SeasonRecorder>(m_week, SeasonStore::defaultPath()))
 {
     setObjectName(QStringLiteral("Trivane"));
@@ -127,6 +129,7 @@ void MainWindow::buildMenus()
             &WeekOperator::onOpenResultFileChosen);
     connect(m_menus->ownPercent(), &QAction::triggered, m_figures.get(),
             [this] { m_figures->onOwnPercentChosen(); });
+    connect(m_menus->suggest(), &QAction::triggered, m_search.get(), &SearchFlow::onSuggestChosen);
     connect(m_menus->showDraw(), &QAction::triggered, this, &MainWindow::onShowDrawChosen);
     connect(m_menus->followDraw(), &QAction::triggered, op, &WeekOperator::onFollowDrawChosen);
     connect(m_menus->season(), &QAction::triggered, this, &MainWindow::onSeasonChosen);
@@ -162,6 +165,7 @@ void MainWindow::render()
     m_menus->render(m_week.system().has_value(), m_week.draw().has_value(), m_drawShown);
     m_drawPanel->renderFollowing(m_week, m_operator->followLine());
     m_menus->renderFollow(m_operator->canFollow(), m_operator->isFollowing());
+    m_search->render(m_menus->suggest());
     m_area->fitToScreen();
 }
 

@@ -46,6 +46,10 @@
 //        and brought back when the draw is taken again ──> Week::setOwnPercent / setJackpot
 //        ──> render: the odds cells, the chance, the underplayed marks and the expected payout
 //        (from Week::forecastInputs) follow them
+//   "Omgång → Föreslå tecken…" ──> SearchFlow: SuggestDialog searches off the window's thread
+//        (SearchRunner, the core's searchBestSystem on every core) for the system worth the
+//        most at the chosen stake, keeping the matches the player keeps; "Använd förslaget"
+//        ──> EditHistory: the suggestion as one step ──> render
 //   "Följ omgången", on by itself for a draw under way ──> WeekOperator ──> DrawFollow asks for
 //        the draw once a minute, each answer checked as a fetched draw ──> Week::setDraw: the
 //        result row set from the scores and graded ──> render, the scores in the panel; once
@@ -78,6 +82,7 @@ class DrawFigures;
 class DrawPanel;
 class EditHistory;
 class ElidedLabel;
+class SearchFlow;
 class Form;
 class FormArea;
 class DrawFollow;
@@ -159,6 +164,8 @@ private:
     // jackpot of the week's draw. Declared after the week as the operator is.
     std::unique_ptr<EditHistory> m_history;
     std::unique_ptr<DrawFigures> m_figures;
+    // "Föreslå tecken": the search and the suggestion it sets as the signs.
+    std::unique_ptr<SearchFlow> m_search;
     // The season kept as the week is played; declared after the week too.
     std::unique_ptr<SeasonRecorder> m_season;
 };

@@ -52,6 +52,8 @@ WindowMenus::WindowMenus(QMenuBar* bar, QWidget* window, const EditHistory& hist
     draw->addSeparator();
     m_ownPercent =
         addAction(draw, QStringLiteral("ownPercentAction"), QStringLiteral("&Egna procent…"));
+    m_suggest = addAction(draw, QStringLiteral("suggestAction"), QStringLiteral("Föreslå &tecken…"),
+                          QKeySequence(Qt::CTRL | Qt::Key_T));
     draw->addSeparator();
     m_fetchResult =
         addAction(draw, QStringLiteral("fetchResultAction"), QStringLiteral("&Hämta resultat…"),

@@ -29,6 +29,7 @@ public:
     QAction* fetchDraw() const { return m_fetchDraw; }
     QAction* openDrawFile() const { return m_openDrawFile; }
     QAction* ownPercent() const { return m_ownPercent; }
+    QAction* suggest() const { return m_suggest; }
     QAction* fetchResult() const { return m_fetchResult; }
     QAction* openResultFile() const { return m_openResultFile; }
     QAction* followDraw() const { return m_followDraw; }
@@ -51,6 +52,7 @@ private:
     QAction* m_fetchDraw = nullptr;
     QAction* m_openDrawFile = nullptr;
     QAction* m_ownPercent = nullptr;
+    QAction* m_suggest = nullptr;
     QAction* m_fetchResult = nullptr;
     QAction* m_openResultFile = nullptr;
     QAction* m_followDraw = nullptr;

@@ -118,22 +118,46 @@ std::string turnoverFieldText(std::int64_t kronor)
     return groupedNumber(kronor);
 }
 
-std::optional<std::int64_t> startingTurnover(const Draw& draw, bool closeHasPassed,
-                                             std::optional<std::int64_t> previousTurnoverOre,
-                                             std::optional<std::int64_t> typedKronor)
+bool playHasClosed(const Draw& draw, bool closeHasPassed)
 {
-    // A draw that names no state is taken by its close of play alone.
-    if (closeHasPassed || (!draw.drawState.empty() && draw.drawState != "Open")) {
+    return closeHasPassed || (!draw.drawState.empty() && draw.drawState != "Open");
+}
+
+std::optional<FilledTurnover> startingTurnover(const Draw& draw, bool closeHasPassed,
+                                               std::optional<std::int64_t> previousTurnoverOre,
+                                               std::optional<std::int64_t> typedForDraw,
+                                               std::optional<std::int64_t> typedLast)
+{
+    if (typedForDraw && *typedForDraw > 0) {
+        return FilledTurnover{*typedForDraw, TurnoverSource::Typed};
+    }
+    if (playHasClosed(draw, closeHasPassed)) {
         if (draw.turnoverOre) {
-            return *draw.turnoverOre / 100;
+            return FilledTurnover{*draw.turnoverOre / 100, TurnoverSource::OwnAtClose};
         }
     } else if (previousTurnoverOre && *previousTurnoverOre > draw.turnoverOre.value_or(0)) {
-        return *previousTurnoverOre / 100;
+        return FilledTurnover{*previousTurnoverOre / 100, TurnoverSource::PreviousDraw};
     }
-    if (typedKronor && *typedKronor > 0) {
-        return typedKronor;
+    if (typedLast && *typedLast > 0) {
+        return FilledTurnover{*typedLast, TurnoverSource::LastTyped};
     }
     return std::nullopt;
+}
+
+std::string turnoverSourceText(TurnoverSource source, const Draw& draw)
+{
+    switch (source) {
+    case TurnoverSource::PreviousDraw:
+        return "Omgång " + std::to_string(draw.drawNumber - 1) + ":s omsättning";
+    case TurnoverSource::OwnAtClose:
+        return "Omgångens omsättning vid spelstopp";
+    case TurnoverSource::LastTyped:
+        return "Senast angiven";
+    case TurnoverSource::None:
+    case TurnoverSource::Typed:
+        break;
+    }
+    return {};
 }
 
 std::optional<std::int64_t> previousTurnoverOre(const RawDrawResult& raw, int previousDraw)
@@ -196,14 +220,20 @@ ExpectedPayoutLines expectedPayoutLines(const ForecastInputs& inputs,
         out.lines.back() = "Totalt: " + std::string(kAbsent);
         return out;
     }
-    const std::int64_t hundredths = std::llround(figures->total * 100.0 / figures->stakeKronor);
+    out.lines.back() = "Totalt: " + worthText(*figures);
+    return out;
+}
+
+std::string worthText(const PayoutForecast& forecast)
+{
+    const std::int64_t hundredths =
+        forecast.stakeKronor > 0 ? std::llround(forecast.total * 100.0 / forecast.stakeKronor) : 0;
     const std::string perKrona = groupedNumber(hundredths / 100) + "," +
                                  std::to_string(hundredths % 100 / 10) +
                                  std::to_string(hundredths % 10);
-    out.lines.back() = "Totalt: " + kronorText(std::llround(figures->total)) + " av " +
-                       kronorText(std::llround(figures->stakeKronor)) + " insats, " + perKrona +
-                       std::string(kNoBreakSpace) + "kr per krona";
-    return out;
+    return kronorText(std::llround(forecast.total)) + " av " +
+           kronorText(std::llround(forecast.stakeKronor)) + " insats, " + perKrona +
+           std::string(kNoBreakSpace) + "kr per krona";
 }
 
 ClassLines prognosisLines(const std::optional<ClassAmounts>& amounts)

@@ -195,7 +195,17 @@ void Week::setClosingTurnover(std::optional<std::int64_t> kronor)
 {
     if (m_draw) {
         m_closingTurnover = kronor;
+        m_turnoverSource = TurnoverSource::Typed;
     }
+}
+
+void Week::fillInClosingTurnover(const std::optional<FilledTurnover>& filled)
+{
+    if (!m_draw || m_turnoverSource == TurnoverSource::Typed) {
+        return;
+    }
+    m_closingTurnover = filled ? std::optional<std::int64_t>(filled->kronor) : std::nullopt;
+    m_turnoverSource = filled ? filled->source : TurnoverSource::None;
 }
 
 void Week::setOwnPercent(const OwnPercentRow& ownPercent)
@@ -230,6 +240,7 @@ void Week::dropDraw()
 void Week::dropDrawFigures()
 {
     m_closingTurnover.reset();
+    m_turnoverSource = TurnoverSource::None;
     m_ownPercent = {};
     m_jackpot.reset();
     m_appliedScores = {};

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/forecast/ClosingTurnover.h"
 #include "core/forecast/ForecastInputs.h"
 #include "core/grading/Grading.h"
 #include "core/grading/Payout.h"
@@ -62,6 +63,8 @@ public:
     // for: as the window set it when the draw came, or as the player typed it since; nullopt
     // while none is known or the field does not read. It belongs to the draw held.
     const std::optional<std::int64_t>& closingTurnover() const { return m_closingTurnover; }
+    // Where that turnover came from: the player, or what the program filled in.
+    TurnoverSource turnoverSource() const { return m_turnoverSource; }
     // The player's own percentages for the draw held, nullopt for a match where the odds
     // stand; they belong to the draw as the turnover does.
     const OwnPercentRow& ownPercent() const { return m_ownPercent; }
@@ -112,14 +115,18 @@ public:
     // the week is that other draw's.
     void setDrawResult(const DrawResult& result);
     // The operator's checked draw, in place of any earlier one. The same draw again keeps the
-    // turnover at close of play; another draw drops it. The result row follows the
+    // turnover at close of play and its source; another draw drops them. The result row follows the
     // scores of a draw under way or over: each started match whose score is new since the
     // last answer for this draw gets its sign as the score stands, so that a result the player
     // set by hand holds until that match's score changes; the system is then graded at once.
     // A result held of another draw drops: the week is this draw's.
     void setDraw(const Draw& draw);
-    // The turnover at close of play for the draw held; nothing without a draw.
+    // The turnover at close of play the player typed for the draw held, or his empty field;
+    // nothing without a draw.
     void setClosingTurnover(std::optional<std::int64_t> kronor);
+    // A turnover the program filled in for the draw held: never over what the player typed for
+    // it, and nothing without a draw. nullopt: none is known.
+    void fillInClosingTurnover(const std::optional<FilledTurnover>& filled);
     // The player's own percentages for the draw held; nothing without a draw.
     void setOwnPercent(const OwnPercentRow& ownPercent);
     // The jackpot of the draw held; nothing without a draw.
@@ -144,6 +151,7 @@ private:
     std::optional<MatchNames> m_matchNames;
     std::optional<Draw> m_draw;
     std::optional<std::int64_t> m_closingTurnover;
+    TurnoverSource m_turnoverSource = TurnoverSource::None;
     OwnPercentRow m_ownPercent{};
     std::optional<std::int64_t> m_jackpot;
     // The score each match's result was last set from, for the draw held.
