@@ -132,7 +132,11 @@ void MainWindow::buildMenus()
     connect(m_menus->suggest(), &QAction::triggered, m_search.get(), &SearchFlow::onSuggestChosen);
     connect(m_menus->showDraw(), &QAction::triggered, this, &MainWindow::onShowDrawChosen);
     connect(m_menus->followDraw(), &QAction::triggered, op, &WeekOperator::onFollowDrawChosen);
-    connect(m_menus->season(), &QAction::triggered, this, &MainWindow::onSeasonChosen);
+    connect(m_menus->season(), &QAction::triggered, this, [this] {
+        SeasonWindow::showFor(this, {m_season.get(), nullptr, m_history->stack(),
+                                     [this] { return drawFollow()->now(); },
+                                     [this](const QString& path) { openReport(path); }});
+    });
     connect(m_menus->zoom(), &ZoomControl::zoomChosen, this, &MainWindow::onZoomChosen);
     connect(m_menus->handbook(), &QAction::triggered, this,
             [this] { HandbookWindow::showFor(this); });
@@ -341,11 +345,4 @@ void MainWindow::onZoomChosen(const ZoomLevel& zoom)
 {
     m_zoom = zoom;
     render();
-}
-
-void MainWindow::onSeasonChosen()
-{
-    const auto open = [this](const QString& path) { openReport(path); };
-    SeasonWindow::showFor(this, {m_season.get(), nullptr, m_history->stack(),
-                                 [this] { return drawFollow()->now(); }, open});
 }

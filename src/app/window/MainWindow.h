@@ -133,7 +133,6 @@ private slots:
     void onOpenReportChosen();
     void onAboutChosen();
     void onShowDrawChosen(bool shown);
-    void onSeasonChosen();
     void onZoomChosen(const ZoomLevel& zoom);
 
 private:
