@@ -87,7 +87,8 @@ check_page() {
         '/draw/1/stryktipset/draws' '/draw/1/stryktipset/draws/N'; do
         grep -qxE " {7}$address" <<<"$rendered" || fail "$page does not list $address"
     done
-    for item in 'Hämta matcher... (Ctrl+M)' 'Öppna omgångsfil...' 'Matcherna' 'Zooma in' \
+    for item in 'Hämta matcher... (Ctrl+M)' 'Öppna omgångsfil...' 'Egna procent...' \
+        'Föreslå tecken... (Ctrl+T)' 'Ångra (Ctrl+Z)' 'Matcherna' 'Zooma in' \
         'Zooma ut' 'Normal storlek' 'Öppna senaste' 'Handbok (F1)'; do
         grep -qF "$item" <<<"$(tr -s ' \n' ' ' <<<"$rendered")" || fail "$page does not mention $item"
     done
