@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 
@@ -311,13 +312,13 @@ void ScreenFitWindowTest::namesWholeWhereThereIsRoom_data()
     QTest::addColumn<bool>("sideways");
     QTest::addColumn<int>("layoutWidth"); // the panel's for names that fit its column
     // Draw 4900 settled, with "Ställning" beside the teams: their column is 1500 units, 100 px
-    // at 100 %, and its widest names want 63 px more at 8 pt, 67 px more at 10 pt. The desktop
-    // has room for them at 100 % and 125 %: 372 + 63 = 435 px, a frame of 435 + 6 + 953 + 4;
-    // 465 + 67 = 532 px, a frame of 532 + 6 + 1191 + 4. At 150 % the window scrolls sideways
-    // already. The laptop at 100 % leaves 1366 - 1335 = 31 px, which the panel takes whole
-    // (403 px) and still cuts; at 125 % it leaves none.
-    QTest::newRow("desktop 100%") << "desktop" << 100 << 435 << 1398 << true << false << 372;
-    QTest::newRow("desktop 125%") << "desktop" << 125 << 532 << 1733 << true << false << 465;
+    // at 100 %, and its widest names want 64 px more at 8 pt, 68 px more at 10 pt, their
+    // column's grid line counted. The desktop has room for them at 100 % and 125 %: 372 + 64 =
+    // 436 px, a frame of 436 + 6 + 953 + 4; 465 + 68 = 533 px, a frame of 533 + 6 + 1191 + 4. At
+    // 150 % the window scrolls sideways already. The laptop at 100 % leaves 1366 - 1335 = 31 px,
+    // which the panel takes whole (403 px) and still cuts; at 125 % it leaves none.
+    QTest::newRow("desktop 100%") << "desktop" << 100 << 436 << 1399 << true << false << 372;
+    QTest::newRow("desktop 125%") << "desktop" << 125 << 533 << 1734 << true << false << 465;
     QTest::newRow("desktop 150%") << "desktop" << 150 << 558 << 1920 << false << true << 558;
     QTest::newRow("laptop 100%") << "laptop" << 100 << 403 << 1366 << false << false << 372;
     QTest::newRow("laptop 125%") << "laptop" << 125 << 465 << 1366 << false << true << 465;
@@ -344,7 +345,12 @@ void ScreenFitWindowTest::namesWholeWhereThereIsRoom()
         QStringList cut;
         for (int row = 0; row < table->rowCount(); ++row) {
             const QTableWidgetItem* names = table->item(row, 0);
-            if (names->text() != names->data(Qt::AccessibleTextRole).toString()) {
+            // The text the cell holds, and whether it fits where the view draws it: inside
+            // the grid line and the style's margins, else the view cuts it again as it paints.
+            const int drawn = table->visualItemRect(names).width() -
+                              2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+            if (names->text() != names->data(Qt::AccessibleTextRole).toString() ||
+                table->fontMetrics().horizontalAdvance(names->text()) > drawn) {
                 cut << names->text();
             }
         }

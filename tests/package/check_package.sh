@@ -91,8 +91,9 @@ check_page() {
         '/draw/1/stryktipset/draws' '/draw/1/stryktipset/draws/N'; do
         grep -qxE " {7}$address" <<<"$rendered" || fail "$page does not list $address"
     done
-    for item in 'Hämta matcher... (Ctrl+M)' 'Öppna omgångsfil...' 'Matcherna' 'Zooma in' \
-        'Zooma ut' 'Normal storlek' 'Öppna senaste' 'Handbok (F1)'; do
+    for item in 'Hämta matcher... (Ctrl+M)' 'Öppna omgångsfil...' 'Egna procent...' \
+        'Föreslå tecken... (Ctrl+T)' 'Ångra (Ctrl+Z)' 'Matcherna' 'Mina veckor (Ctrl+H)' \
+        'Zooma in' 'Zooma ut' 'Normal storlek' 'Öppna senaste' 'Handbok (F1)'; do
         grep -qF "$item" <<<"$(tr -s ' \n' ' ' <<<"$rendered")" || fail "$page does not mention $item"
     done
     grep -qE '^\.TH TRIVANE 1 [0-9]{4}-[0-9]{2}-[0-9]{2} ' "$work/page.1" ||

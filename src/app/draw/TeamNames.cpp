@@ -57,7 +57,9 @@ int widest(const QFontMetrics& metrics, const Draw& draw)
 
 int cellMargin(const QStyle& style)
 {
-    return 2 * (style.pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    // The style's text margin on either side, and the grid line the table draws at the cell's
+    // right, inside the column's width.
+    return 2 * (style.pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 1;
 }
 
 } // namespace TeamNames

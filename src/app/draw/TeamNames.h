@@ -16,7 +16,8 @@ namespace TeamNames {
 QString fitted(const QFontMetrics& metrics, const trivane::DrawMatch& match, int room);
 // The pixels the widest match of `draw` takes whole.
 int widest(const QFontMetrics& metrics, const trivane::Draw& draw);
-// The pixels a cell keeps beside its text: inside the focus frame's margins, one in from each.
+// The pixels a cell keeps beside its text: inside the focus frame's margins, one in from each,
+// and the grid line at its right.
 int cellMargin(const QStyle& style);
 
 } // namespace TeamNames
