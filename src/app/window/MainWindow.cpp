@@ -8,11 +8,7 @@
 #include "app/grading/ResultRowColumn.h"
 #include "app/help/HandbookWindow.h"
 #include "app/messages/Reasons.h"
-#include "app/operator/DrawFetch.h"
-#include "app/operator/DrawFollow.h"
-#include "app/operator/OperatorClient.h"
-#include "app/operator/ResultFetch.h"
-#include "app/operator/TurnoverLookUp.h"
+#include "app/operator/WeekOperator.h"
 #include "app/platform/Desktop.h"
 #include "app/signentry/SignEntryColumn.h"
 #include "app/system/ReportFile.h"
@@ -44,10 +40,7 @@ using namespace trivane;
 MainWindow::MainWindow(std::unique_ptr<Clock> clock, QWidget* parent)
     : QMainWindow(parent)
     , m_clock(clock ? std::move(clock) : std::make_unique<SystemClock>())
-    , m_operator(new OperatorClient(this))
-    , m_resultFetch(std::make_unique<ResultFetch>(this, *m_operator))
-    , m_drawFetch(std::make_unique<DrawFetch>(this, *m_operator))
-    , m_follow(new DrawFollow(*m_operator, this))
+    , m_operator(std::make_unique<WeekOperator>(m_week, *m_clock, this))
 {
     setObjectName(QStringLiteral("Trivane"));
     // The caption is the program's own fixed text, version and all; it does not follow the
@@ -78,20 +71,11 @@ MainWindow::MainWindow(std::unique_ptr<Clock> clock, QWidget* parent)
     connect(m_form->quitButton(), &QPushButton::clicked, this, &MainWindow::onQuitClicked);
     connect(m_form->rattaButton(), &QPushButton::clicked, this, &MainWindow::onRattaClicked);
     connect(m_form->exportButton(), &QPushButton::clicked, this, &MainWindow::onExportClicked);
-    connect(m_drawPanel->turnoverField(), &TurnoverField::turnoverTyped, this,
-            &MainWindow::onTurnoverTyped);
-    // The window's clock, as for the draw of the week: whether the close of play has passed.
-    m_follow->setNow([this] {
-        const LocalDateTime at = m_clock->now();
-        return QDateTime(QDate(at.year, at.month, at.day), QTime(at.hour, at.minute, at.second));
-    });
-    connect(m_follow, &DrawFollow::drawAnswered, this, &MainWindow::onFollowedDrawAnswered);
-    connect(m_follow, &DrawFollow::resultAnswered, this, [this](const ResultAnswer& answer) {
-        if (m_week.system()) {
-            applyResultAnswer(answer);
-        }
-    });
-    connect(m_follow, &DrawFollow::changed, this, &MainWindow::render);
+    connect(m_drawPanel->turnoverField(), &TurnoverField::turnoverTyped, m_operator.get(),
+            &WeekOperator::onTurnoverTyped);
+    connect(m_operator.get(), &WeekOperator::weekChanged, this, &MainWindow::render);
+    connect(m_operator.get(), &WeekOperator::drawTaken, this, [this] { m_drawShown = true; });
+    connect(m_operator.get(), &WeekOperator::resultTaken, this, [this] { m_fileMessage.reset(); });
     render();
 }
 
@@ -108,13 +92,14 @@ void MainWindow::buildMenus()
     connect(m_menus->weekFolder(), &QAction::triggered, this,
             [this] { WeekFiles::chooseFolder(this); });
     connect(m_menus->quit(), &QAction::triggered, this, &MainWindow::onQuitClicked);
-    connect(m_menus->fetchDraw(), &QAction::triggered, this, &MainWindow::onFetchDrawChosen);
-    connect(m_menus->openDrawFile(), &QAction::triggered, this, &MainWindow::onOpenDrawFileChosen);
-    connect(m_menus->fetchResult(), &QAction::triggered, this, &MainWindow::onFetchResultChosen);
-    connect(m_menus->openResultFile(), &QAction::triggered, this,
-            &MainWindow::onOpenResultFileChosen);
+    WeekOperator* op = m_operator.get();
+    connect(m_menus->fetchDraw(), &QAction::triggered, op, &WeekOperator::onFetchDrawChosen);
+    connect(m_menus->openDrawFile(), &QAction::triggered, op, &WeekOperator::onOpenDrawFileChosen);
+    connect(m_menus->fetchResult(), &QAction::triggered, op, &WeekOperator::onFetchResultChosen);
+    connect(m_menus->openResultFile(), &QAction::triggered, op,
+            &WeekOperator::onOpenResultFileChosen);
     connect(m_menus->showDraw(), &QAction::triggered, this, &MainWindow::onShowDrawChosen);
-    connect(m_menus->followDraw(), &QAction::triggered, this, &MainWindow::onFollowDrawChosen);
+    connect(m_menus->followDraw(), &QAction::triggered, op, &WeekOperator::onFollowDrawChosen);
     connect(m_menus->zoom(), &ZoomControl::zoomChosen, this, &MainWindow::onZoomChosen);
     connect(m_menus->handbook(), &QAction::triggered, this,
             [this] { HandbookWindow::showFor(this); });
@@ -136,11 +121,7 @@ void MainWindow::buildStatusBar()
 
 void MainWindow::render()
 {
-    // Following belongs to the draw held; another draw, or none, ends it.
-    if (m_follow->isOn() &&
-        (!m_week.draw() || m_week.draw()->drawNumber != m_follow->drawNumber())) {
-        m_follow->stop();
-    }
+    m_operator->followHeldDrawOnly();
     m_menus->zoom()->show(m_zoom);
     m_form->render(m_week, m_week.matchNames());
     m_drawPanel->render(m_week, m_drawShown);
@@ -149,15 +130,29 @@ void MainWindow::render()
                           : won         ? QString::fromStdString(payoutStatusText(*won))
                                         : QString());
     m_menus->render(m_week.system().has_value(), m_week.draw().has_value(), m_drawShown);
-    m_drawPanel->renderFollowing(m_week, m_follow->line());
-    m_menus->renderFollow(m_week.draw() && DrawFollow::canFollow(*m_week.draw(), m_follow->now()),
-                          m_follow->isOn());
+    m_drawPanel->renderFollowing(m_week, m_operator->followLine());
+    m_menus->renderFollow(m_operator->canFollow(), m_operator->isFollowing());
     m_area->fitToScreen();
 }
 
 void MainWindow::setNetworkTimeout(std::chrono::milliseconds timeout)
 {
-    m_operator->setTimeout(timeout);
+    m_operator->setNetworkTimeout(timeout);
+}
+
+bool MainWindow::openResultFile(const QString& path)
+{
+    return m_operator->openResultFile(path);
+}
+
+bool MainWindow::openDrawFile(const QString& path)
+{
+    return m_operator->openDrawFile(path);
+}
+
+DrawFollow* MainWindow::drawFollow() const
+{
+    return m_operator->drawFollow();
 }
 
 void MainWindow::onSignCodeChosen(int match, const SignCode& code)
@@ -293,137 +288,6 @@ void MainWindow::dropEvent(QDropEvent* event)
     if (const auto path = Desktop::singleLocalFile(event->mimeData())) {
         event->acceptProposedAction();
         openReport(*path);
-    }
-}
-
-bool MainWindow::applyResultAnswer(const ResultAnswer& answer)
-{
-    if (answer.kind != ResultAnswer::Kind::Accepted) {
-        MessageBox::show(this, answer.message);
-        return false;
-    }
-    m_week.setDrawResult(*answer.result);
-    m_fileMessage.reset();
-    render();
-    MessageBox::show(this, QString::fromStdString(payoutBoxText(*m_week.payout())));
-    return true;
-}
-
-void MainWindow::onFetchResultChosen()
-{
-    if (!m_week.moment()) {
-        return;
-    }
-    const Week asked = m_week;
-    const auto held = m_week.draw() ? std::optional<int>(m_week.draw()->drawNumber) : std::nullopt;
-    const auto answer = m_resultFetch->run(*m_week.moment(), held);
-    // Cancelled, or the week on screen is no longer the one asked for.
-    if (answer && m_week == asked) {
-        applyResultAnswer(*answer);
-    }
-}
-
-void MainWindow::onOpenResultFileChosen()
-{
-    if (const auto path = FileDialog::chooseFileToOpen(
-            this, QStringLiteral("openResultFileDialog"), QStringLiteral("Öppna resultatfil"),
-            QStringLiteral("Resultatfiler (*.json);;Alla filer (*)"))) {
-        openResultFile(*path);
-    }
-}
-
-bool MainWindow::openResultFile(const QString& path)
-{
-    return m_week.system() && applyResultAnswer(ResultFetch::readFile(path));
-}
-
-void MainWindow::onFetchDrawChosen()
-{
-    // Before any "Klar" the week is now.
-    const auto answer = m_drawFetch->run(m_week.moment(), m_week.moment().value_or(m_clock->now()));
-    if (answer) {
-        applyDrawAnswer(*answer, true);
-    }
-}
-
-void MainWindow::onOpenDrawFileChosen()
-{
-    if (const auto path = FileDialog::chooseFileToOpen(
-            this, QStringLiteral("openDrawFileDialog"), QStringLiteral("Öppna omgångsfil"),
-            QStringLiteral("Omgångsfiler (*.json);;Alla filer (*)"))) {
-        openDrawFile(*path);
-    }
-}
-
-bool MainWindow::openDrawFile(const QString& path)
-{
-    return applyDrawAnswer(DrawFetch::readFile(path), false);
-}
-
-bool MainWindow::applyDrawAnswer(const DrawAnswer& answer, bool fromOperator)
-{
-    if (!answer.draw) {
-        MessageBox::show(this, answer.message);
-        return false;
-    }
-    m_week.setDraw(*answer.draw);
-    startTurnover(fromOperator);
-    m_drawShown = true;
-    if (DrawFollow::canFollow(*answer.draw, m_follow->now())) {
-        m_follow->start(*answer.draw);
-    } else {
-        m_follow->stop();
-    }
-    render();
-    return true;
-}
-
-void MainWindow::startTurnover(bool fromOperator)
-{
-    const Draw draw = *m_week.draw();
-    const LocalDateTime now = m_clock->now();
-    const auto typed = Settings().typedTurnover();
-    m_week.setClosingTurnover(
-        startingTurnover(draw, TurnoverLookUp::closeHasPassed(draw, now), std::nullopt, typed));
-    if (!fromOperator || !TurnoverLookUp::wantsPrevious(draw, now)) {
-        return;
-    }
-    const auto filledIn = m_week.closingTurnover();
-    TurnoverLookUp::askPrevious(
-        *m_operator, draw, this, [this, draw, filledIn, typed](std::int64_t previousOre) {
-            // Only for the draw asked about, and never over what the player typed meanwhile.
-            if (m_week.draw() != draw || m_week.closingTurnover() != filledIn) {
-                return;
-            }
-            m_week.setClosingTurnover(startingTurnover(draw, false, previousOre, typed));
-            render();
-        });
-}
-
-void MainWindow::onTurnoverTyped(const std::optional<std::int64_t>& kronor)
-{
-    m_week.setClosingTurnover(kronor);
-    if (kronor && *kronor > 0) {
-        Settings().setTypedTurnover(*kronor);
-    }
-    render();
-}
-
-void MainWindow::onFollowDrawChosen(bool on)
-{
-    if (on && m_week.draw()) {
-        m_follow->start(*m_week.draw());
-    } else {
-        m_follow->stop();
-    }
-    render();
-}
-
-void MainWindow::onFollowedDrawAnswered(const Draw& draw)
-{
-    if (m_week.draw() && m_week.draw()->drawNumber == draw.drawNumber) {
-        m_week.setDraw(draw);
-        render();
     }
 }
 

@@ -3,11 +3,11 @@
 
 // The Trivane window, and how a week flows through it.
 //
-// The whole week is one value of the core, `trivane::Week`. Every handler changes the week
-// and ends in `render()`, which shows the week on the form (signs, result row, coupons,
-// grading, the match names of the draw), the draw's panel, the status bar and the enabled
-// menus; nothing the window shows is kept anywhere but in the week, except the last file
-// message and whether the player wants the panel.
+// The whole week is one value of the core, `trivane::Week`. Every handler, the window's or a
+// room's below it, changes the week and ends in `render()`, which shows the week on the form
+// (signs, result row, coupons, grading, the match names of the draw), the draw's panel, the status
+// bar and the enabled menus; nothing the window shows is kept anywhere but in the week, except the
+// last file message and whether the player wants the panel.
 //
 //   sign sliders ──> Week::setSignCode (drops the system) ──> render
 //   "Klar" ──> Week::accept: validate the 13 codes, expand the U 9-0-80 template into 24
@@ -23,20 +23,26 @@
 //        cannot be saved
 //   "Öppna rapport…", the command line or a drop ──> ReportFile::read: SmallFileReader, then
 //        the core reads the report back into its signs and moment ──> Week::restore
-//   "Hämta resultat…" ──> ResultFetch: the week's draw, or the draw of the week looked up, the
-//        result fetched by OperatorClient, read by OperatorJson and checked by the core ──>
-//        Week::setDrawResult: the result row set and graded ──> render, and the payout in a box
-//   "Hämta matcher…", "Öppna omgångsfil…" ──> DrawFetch: the draw read by DrawJson and checked
-//        by the core ──> Week::setDraw ──> render: DrawPanel shows the matches, the public's
-//        play, the odds and, after every slider move, the system's chance from the odds
-//   the draw's arrival, "Omsättning vid spelstopp" ──> Week::setClosingTurnover (TurnoverLookUp
-//        fills it in: the draw's own, the previous draw's or the last one typed) ──> render:
-//        ForecastView works out the expected payout off the window's thread and shows it,
-//        with the result row's prognosis while graded
-//   "Följ omgången", on by itself for a draw under way ──> DrawFollow asks for the draw once a
-//        minute, each answer checked as a fetched draw ──> Week::setDraw: the result row set
-//        from the scores and graded ──> render, the scores in the panel; once the draw is
-//        settled its result ──> as "Hämta resultat…"
+//   The operator's flows run in WeekOperator, which changes the week and says so
+//        (weekChanged ──> render; drawTaken shows the panel again; resultTaken gives the status
+//        bar to what the week won):
+//   "Hämta resultat…", "Öppna resultatfil…" ──> WeekOperator ──> ResultFetch: the week's draw,
+//        or the draw of the week looked up, the result fetched by OperatorClient, read by
+//        OperatorJson and checked by the core ──> Week::setDrawResult: the result row set and
+//        graded ──> render, and the payout in a box
+//   "Hämta matcher…", "Öppna omgångsfil…" ──> WeekOperator ──> DrawFetch: the draw read by
+//        DrawJson and checked by the core ──> Week::setDraw ──> render: DrawPanel shows the
+//        matches (MatchTable: the public's play, the odds and the scores) and, after every
+//        slider move, the system's chance from the odds
+//   the draw's arrival, "Omsättning vid spelstopp" ──> WeekOperator ──> Week::setClosingTurnover
+//        (TurnoverLookUp fills it in: the draw's own, the previous draw's or the last one typed)
+//        ──> render: ForecastView works out the expected payout off the window's thread and
+//        shows it, with the result row's prognosis while graded
+//   "Följ omgången", on by itself for a draw under way ──> WeekOperator ──> DrawFollow asks for
+//        the draw once a minute, each answer checked as a fetched draw ──> Week::setDraw: the
+//        result row set from the scores and graded ──> render, the scores in the panel; once
+//        the draw is settled its result ──> as "Hämta resultat…". Following belongs to the
+//        draw held: render has WeekOperator end it for another draw, or none
 //
 // Beside the week the window keeps the zoom, shown by render as well ("Visa" ──> ZoomControl:
 // every placed widget laid out anew from its layout units). Each report opened or written goes
@@ -64,13 +70,9 @@ class DrawPanel;
 class ElidedLabel;
 class Form;
 class FormArea;
-class OperatorClient;
-class DrawFetch;
 class DrawFollow;
-class ResultFetch;
+class WeekOperator;
 class WindowMenus;
-struct DrawAnswer;
-struct ResultAnswer;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -95,7 +97,7 @@ public:
     // How long the operator may take to answer; 20 s unless a test makes it shorter.
     void setNetworkTimeout(std::chrono::milliseconds timeout);
     // Follows the week's draw ("Följ omgången"); tests set its clock.
-    DrawFollow* drawFollow() const { return m_follow; }
+    DrawFollow* drawFollow() const;
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -110,27 +112,14 @@ private slots:
     void onQuitClicked();
     void onOpenReportChosen();
     void onAboutChosen();
-    void onFetchResultChosen();
-    void onOpenResultFileChosen();
-    void onFetchDrawChosen();
-    void onOpenDrawFileChosen();
     void onShowDrawChosen(bool shown);
-    void onFollowDrawChosen(bool on);
-    void onFollowedDrawAnswered(const trivane::Draw& draw);
     void onZoomChosen(const ZoomLevel& zoom);
-    void onTurnoverTyped(const std::optional<std::int64_t>& kronor);
 
 private:
     void buildMenus();
     void buildStatusBar();
     // Shows the week, the status bar and the menus that follow it.
     void render();
-    // Sets the result of an accepted answer and shows what it won; a box for any other.
-    bool applyResultAnswer(const ResultAnswer& answer);
-    // Holds and shows a draw that holds; a box for any other.
-    bool applyDrawAnswer(const DrawAnswer& answer, bool fromOperator);
-    // Fills in the turnover at close of play for the draw just held (TurnoverLookUp).
-    void startTurnover(bool fromOperator);
 
     std::unique_ptr<Clock> m_clock;
     ZoomLevel m_zoom = Settings().zoom();
@@ -139,11 +128,6 @@ private:
     DrawPanel* m_drawPanel = nullptr;
     ElidedLabel* m_status = nullptr;
     WindowMenus* m_menus = nullptr;
-    OperatorClient* m_operator = nullptr;
-    // One each for the window's life: they offer a typed draw number again for the same week.
-    std::unique_ptr<ResultFetch> m_resultFetch;
-    std::unique_ptr<DrawFetch> m_drawFetch;
-    DrawFollow* m_follow = nullptr;
 
     trivane::Week m_week;
     // Where the last file went or which report was opened; nullopt while the status bar shows
@@ -152,4 +136,7 @@ private:
     // Whether the player wants the draw's panel ("Visa → Matcherna"); it shows while the week
     // has a draw.
     bool m_drawShown = true;
+    // The week's fetching, following and turnover: a child of the window, but declared after
+    // the week so that it goes before it.
+    std::unique_ptr<WeekOperator> m_operator;
 };

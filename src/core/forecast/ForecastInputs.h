@@ -22,8 +22,8 @@ using OwnPercentRow = std::array<std::optional<OwnPercent>, kMatchCount>;
 struct ForecastInputs {
     Draw draw;
     OwnPercentRow ownPercent{};
-    std::int64_t turnoverKronor = 0;               // whole kronor; below 0 counts as 0
-    std::optional<std::int64_t> jackpotKronor;     // whole kronor; nullopt: no jackpot
+    std::int64_t turnoverKronor = 0;           // whole kronor; below 0 counts as 0
+    std::optional<std::int64_t> jackpotKronor; // whole kronor; nullopt: no jackpot
     bool operator==(const ForecastInputs&) const = default;
 };
 

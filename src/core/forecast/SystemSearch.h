@@ -65,8 +65,8 @@ struct SearchProgress {
 
 struct SearchResult {
     SignCodeRow codes{};
-    PayoutForecast forecast;  // exactly expectedPayout(codes, inputs)
-    long long evaluated = 0;  // systems whose expected payout was worked out exactly
+    PayoutForecast forecast; // exactly expectedPayout(codes, inputs)
+    long long evaluated = 0; // systems whose expected payout was worked out exactly
     bool operator==(const SearchResult&) const = default;
 };
 
@@ -79,8 +79,8 @@ struct SearchResult {
 // number of threads. `progress` is called from the workers, at least every quarter second;
 // `stop` set ends the search within a quarter second, with nullopt. nullopt too when the
 // stake is impossible or the expected payout cannot be worked out.
-std::optional<SearchResult> searchBestSystem(
-    const SearchRequest& request, int threads, const std::atomic<bool>& stop,
-    const std::function<void(const SearchProgress&)>& progress = {});
+std::optional<SearchResult>
+searchBestSystem(const SearchRequest& request, int threads, const std::atomic<bool>& stop,
+                 const std::function<void(const SearchProgress&)>& progress = {});
 
 } // namespace trivane
