@@ -4,6 +4,7 @@
 // bare. Runs on the offscreen platform in a temporary working directory.
 #include "Fixtures.h"
 #include "app/platform/Settings.h"
+#include "app/season/SeasonStore.h"
 #include "app/widgets/FormNames.h"
 #include "app/window/MainWindow.h"
 #include "core/export/Submission.h"
@@ -295,6 +296,7 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
     Settings::keepIn(dir.path());
+    SeasonStore::keepIn(dir.path());
     closeBoxesAsTheyOpen();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

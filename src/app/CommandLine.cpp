@@ -26,11 +26,12 @@ const QString kHelp =
                    "Trivane spelar U 9-0-80-systemet för Stryktipset.\n"
                    "\n"
                    "Flaggor:\n"
-                   "  -h, --help     Visa den här hjälpen.\n"
-                   "  -v, --version  Visa versionen.\n"
+                   "  -h, --help            Visa den här hjälpen.\n"
+                   "  -v, --version         Visa versionen.\n"
+                   "  --export-weeks FIL    Skriv Mina veckor som CSV till FIL, utan fönster.\n"
                    "\n"
                    "Argument:\n"
-                   "  FIL            En rapport (Trivane-ååmmdd.txt) att öppna igen.\n");
+                   "  FIL                   En rapport (Trivane-ååmmdd.txt) att öppna igen.\n");
 
 // The parser names an unknown option without its dashes; the message gives it as typed.
 QString typedOption(const QStringList& arguments, const QString& name)
@@ -56,8 +57,11 @@ CommandLine parseCommandLine(const QStringList& arguments)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption exportWeeks(QStringLiteral("export-weeks"), QString(),
+                                         QStringLiteral("FIL"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(exportWeeks);
     for (const QString& name : kQtValueOptions) {
         parser.addOption(QCommandLineOption(name, QString(), QStringLiteral("value")));
     }
@@ -86,6 +90,17 @@ CommandLine parseCommandLine(const QStringList& arguments)
         return line;
     }
     const QStringList files = parser.positionalArguments();
+    if (parser.isSet(exportWeeks)) {
+        if (!files.isEmpty()) {
+            line.action = CommandLine::Action::FailAndExit;
+            line.output = QStringLiteral("trivane: --export-weeks öppnar ingen rapport\n"
+                                         "Se trivane --help.\n");
+            return line;
+        }
+        line.action = CommandLine::Action::ExportWeeks;
+        line.file = parser.value(exportWeeks);
+        return line;
+    }
     if (files.size() > 1) {
         line.action = CommandLine::Action::FailAndExit;
         line.output = QStringLiteral("trivane: högst en fil åt gången\nSe trivane --help.\n");

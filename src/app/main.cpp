@@ -4,6 +4,8 @@
 #include "app/platform/FormFont.h"
 #include "app/platform/ProgramStyle.h"
 #include "app/platform/SwedishTranslations.h"
+#include "app/season/SeasonExport.h"
+#include "app/season/SeasonStore.h"
 #include "app/window/MainWindow.h"
 
 #include <QApplication>
@@ -15,6 +17,17 @@ int main(int argc, char* argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     }
     const CommandLine line = parseCommandLine(arguments);
+    if (line.action == CommandLine::Action::ExportWeeks) {
+        // No window and no display: the core application alone finds the data folder.
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("Trivane"));
+        SeasonStore store;
+        const SeasonExport::CommandResult result = SeasonExport::fromCommandLine(store, *line.file);
+        if (!result.errorText.isEmpty()) {
+            printToConsole(result.errorText, ConsoleStream::Error);
+        }
+        return result.exitCode;
+    }
     if (line.action != CommandLine::Action::Run) {
         const bool failed = line.action == CommandLine::Action::FailAndExit;
         printToConsole(line.output, failed ? ConsoleStream::Error : ConsoleStream::Output);

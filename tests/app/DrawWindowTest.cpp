@@ -28,9 +28,11 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableWidget>
 #include <QTest>
 
@@ -45,6 +47,25 @@ using namespace std::chrono_literals;
 namespace {
 
 const QByteArray kDrawPath = "/draw/1/stryktipset/draws/4970";
+
+// The window on a screen narrower than it, so that the panel has no room to widen for long
+// names and the table must cut them.
+void onTheNarrowScreen(const WindowFixture& f)
+{
+    QScreen* narrow = nullptr;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->name() == QStringLiteral("narrow")) {
+            narrow = screen;
+        }
+    }
+    QVERIFY2(narrow != nullptr, "needs the offscreen platform's narrow screen");
+    MainWindow* window = f.window();
+    window->hide();
+    window->setScreen(narrow);
+    window->move(narrow->availableGeometry().topLeft());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+}
 // Wednesday 9 September 2026, the week of draw 4970 (closes Saturday 12 September).
 const trivane::LocalDateTime kWednesday{2026, 9, 9, 18, 0, 0};
 const QString kNbsp = QStringLiteral("\u00A0");
@@ -191,6 +212,8 @@ private slots:
     void typedNumberIsKeptForTheSameWeek();
     void emptyFieldSaysWhy_data();
     void emptyFieldSaysWhy();
+    void dialogShowsItsWholeText_data();
+    void dialogShowsItsWholeText();
     void clearedNumberIsNotOfferedAgain();
     void drawRead_data();
     void drawRead();
@@ -341,6 +364,87 @@ void DrawWindowTest::emptyFieldSaysWhy()
     QCOMPARE(looking, QStringList({"", "Letar upp veckans omgång…", "off", ""}));
     QVERIFY(settled);
     QCOMPARE(done, then);
+    QCOMPARE(catcher.texts(), QStringList());
+}
+
+void DrawWindowTest::dialogShowsItsWholeText_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("zoom");
+    for (const char* item : {"fetchDrawAction", "fetchResultAction"}) {
+        for (int zoom = 100; zoom <= 200; zoom += 25) {
+            QTest::addRow("%s at %d%%", item, zoom) << QString::fromLatin1(item) << zoom;
+        }
+    }
+}
+
+void DrawWindowTest::dialogShowsItsWholeText()
+{
+    // The look-up finds no draw and says why beneath the field, after the dialog has opened:
+    // the dialog grows to hold the reason whole, at every zoom, and stays on the screen.
+    QFETCH(QString, item);
+    QFETCH(int, zoom);
+    LoopbackServer server;
+    server.route("/draw/1/results/datepicker/?product=stryktipset&year=2026&month=9", {404, "{}"});
+    server.route("/draw/1/results/datepicker/?product=stryktipset&year=2026&month=10", {404, "{}"});
+    server.route("/draw/1/stryktipset/draws", {200, R"({"draws": []})", true});
+    const ApiUrl api(server.baseUrl());
+    WindowFixture f(kWednesday);
+    MessageCatcher catcher;
+    f.click(f.klarButton());
+    f.zoomTo(zoom);
+    QString reason;
+    QStringList cut; // what does not show whole, and why
+    QRect frame;
+    bool laidOut = false;
+    FetchSteps::setTestHooks(
+        [&](FetchResultDialog& dialog) {
+            server.release("/draw/1/stryktipset/draws");
+            auto* beneath = dialog.findChild<QLabel*>(QStringLiteral("lookUpReason"));
+            // Laid out anew once the reason shows; the wait ends when the label has its height.
+            laidOut = QTest::qWaitFor(
+                [&] {
+                    return beneath->isVisible() &&
+                           beneath->height() >= beneath->heightForWidth(beneath->width());
+                },
+                15000);
+            reason = beneath->isVisible() ? beneath->text() : QString();
+            for (QLabel* label : dialog.findChildren<QLabel*>()) {
+                const int wanted = label->wordWrap() ? label->heightForWidth(label->width())
+                                                     : label->sizeHint().height();
+                if (label->isVisible() && (label->width() < label->minimumSizeHint().width() ||
+                                           label->height() < wanted)) {
+                    cut << QStringLiteral("%1: %2x%3")
+                               .arg(label->text())
+                               .arg(label->width())
+                               .arg(label->height());
+                }
+            }
+            // The field holds its placeholder whole, inside its frame and margins.
+            auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("drawNumber"));
+            QStyleOptionFrame option;
+            option.initFrom(field);
+            option.rect = field->rect();
+            option.lineWidth =
+                field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+            const QRect text =
+                field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+            const int horizontalMargin = 2; // the line edit's own, each side
+            if (field->fontMetrics().horizontalAdvance(field->placeholderText()) >
+                text.width() - 2 * horizontalMargin) {
+                cut << field->placeholderText();
+            }
+            frame = dialog.frameGeometry();
+            dialog.reject();
+        },
+        {});
+    action(f, item.toLatin1().constData())->trigger();
+    FetchSteps::setTestHooks({}, {});
+    QCOMPARE(reason, QStringLiteral("Veckans omgång kunde inte letas upp: Svenska Spel anger ingen "
+                                    "omgång för veckan"));
+    QCOMPARE(cut.join(QLatin1Char('|')), QString());
+    QVERIFY(laidOut);
+    QVERIFY(f.window()->screen()->availableGeometry().contains(frame));
     QCOMPARE(catcher.texts(), QStringList());
 }
 
@@ -707,6 +811,7 @@ void DrawWindowTest::matchCells()
     QFETCH(QString, toolTip);
     WindowFixture f(kWednesday);
     MessageCatcher catcher;
+    onTheNarrowScreen(f);
     QVERIFY(f.window()->openDrawFile(writeFile(f, QStringLiteral("draw.json"), json)));
     QStringList seen = rowTexts(f, match);
     QTableWidgetItem* names = table(f)->item(match - 1, 0);
@@ -757,6 +862,7 @@ void DrawWindowTest::longNamesShowBothTeams()
     QFETCH(bool, awayCut);
     WindowFixture f(kWednesday);
     MessageCatcher catcher;
+    onTheNarrowScreen(f);
     QByteArray json = renamed(2, home, away);
     if (!comment.isEmpty()) {
         QJsonObject top = QJsonDocument::fromJson(json).object();

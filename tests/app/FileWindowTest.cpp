@@ -124,6 +124,16 @@ void FileWindowTest::menus_data()
     QTest::newRow("quit") << "quitAction"
                           << "&Arkiv"
                           << "&Avsluta" << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    // With nothing to take back yet, the edit items carry their bare names.
+    QTest::newRow("undo") << "undoAction"
+                          << "&Redigera"
+                          << "&Ångra" << QKeySequence(Qt::CTRL | Qt::Key_Z);
+    QTest::newRow("redo") << "redoAction"
+                          << "&Redigera"
+                          << "&Gör om" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    QTest::newRow("ownPercent") << "ownPercentAction"
+                                << "O&mgång"
+                                << "&Egna procent…" << QKeySequence();
     QTest::newRow("fetchDraw") << "fetchDrawAction"
                                << "O&mgång"
                                << "Hämta &matcher…" << QKeySequence(Qt::CTRL | Qt::Key_M);
@@ -165,8 +175,9 @@ void FileWindowTest::menus()
             QVERIFY(top->menu()->actions().contains(item));
         }
     }
-    QCOMPARE(menus, QStringList({QStringLiteral("&Arkiv"), QStringLiteral("O&mgång"),
-                                 QStringLiteral("&Visa"), QStringLiteral("&Hjälp")}));
+    QCOMPARE(menus, QStringList({QStringLiteral("&Arkiv"), QStringLiteral("&Redigera"),
+                                 QStringLiteral("O&mgång"), QStringLiteral("&Visa"),
+                                 QStringLiteral("&Hjälp")}));
 }
 
 void FileWindowTest::statusSaysWhereFilesWent()
@@ -339,6 +350,9 @@ void FileWindowTest::refusedFileChangesNothing_data()
                              << "filen finns inte";
     QTest::newRow("missingFolder") << "missingFolder"
                                    << "filen finns inte";
+    // A file where the path wants a folder: the system says "Not a directory".
+    QTest::newRow("throughARegularFile") << "throughFile"
+                                         << "filen finns inte";
     QTest::newRow("noPermission") << "noPermission"
                                   << "du har inte behörighet att läsa filen";
     QTest::newRow("lfLineEnds") << "lf"
@@ -372,7 +386,8 @@ void FileWindowTest::refusedFileChangesNothing()
     const QString path = kind == "proc" ? QStringLiteral("/proc/self/smaps")
                          : kind == "missingFolder"
                              ? f.dir().filePath(QStringLiteral("gone/candidate"))
-                             : f.dir().filePath(QStringLiteral("candidate"));
+                         : kind == "throughFile" ? f.dir().filePath(QStringLiteral("fil.txt/x"))
+                                                 : f.dir().filePath(QStringLiteral("candidate"));
 #ifdef Q_OS_WIN
     if (kind == "proc") {
         QSKIP("Windows has no /proc file that grows past its size");
@@ -380,6 +395,8 @@ void FileWindowTest::refusedFileChangesNothing()
 #endif
     if (kind == "folder") {
         QVERIFY(f.dir().mkdir(QStringLiteral("candidate")));
+    } else if (kind == "throughFile") {
+        writeFile(f, QStringLiteral("fil.txt"), bytes);
     } else if (kind == "fifo") {
 #ifdef Q_OS_WIN
         QSKIP("Windows has no FIFO");

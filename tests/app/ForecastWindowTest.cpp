@@ -7,6 +7,8 @@
 #include "LoopbackServer.h"
 #include "WindowTestSupport.h"
 
+#include "app/draw/ExpectedPayoutWorker.h"
+#include "app/operator/TurnoverLookUp.h"
 #include "app/platform/Settings.h"
 
 #include <QAction>
@@ -104,6 +106,12 @@ const QStringList kHedgedFigures = figures("1 200", "467", "379", "693", "2 739"
 const QStringList kFourHedgesFigures =
     figures("920", "354", "296", "587", "2 157", "6 480", "0,33");
 
+// The small line under the field: where its figure came from.
+QString turnoverSource(const WindowFixture& f)
+{
+    return f.label(QStringLiteral("turnoverSource"))->text();
+}
+
 // Types into the field as the player does, replacing what stands there.
 void typeTurnover(const WindowFixture& f, const QString& text)
 {
@@ -195,10 +203,15 @@ private slots:
     void fieldThatGivesNoTurnover_data();
     void fieldThatGivesNoTurnover();
     void overtakenFiguresAreDropped();
+    void redrawKeepsTheFiguresWorkedOut();
     void typedTurnoverIsOfferedNextTime();
     void turnoverOfAFetchedDraw_data();
     void turnoverOfAFetchedDraw();
     void typingBeforeThePreviousAnswerWins();
+    void typedForTheDrawStays_data();
+    void typedForTheDrawStays();
+    void previousTurnoverAskedForOnlyBeforeTheClose_data();
+    void previousTurnoverAskedForOnlyBeforeTheClose();
     void closedDrawBringsItsOwnTurnover_data();
     void closedDrawBringsItsOwnTurnover();
     void gradedWeekShowsThePrognosis();
@@ -312,6 +325,36 @@ void ForecastWindowTest::overtakenFiguresAreDropped()
     QCOMPARE(catcher.texts(), QStringList());
 }
 
+void ForecastWindowTest::redrawKeepsTheFiguresWorkedOut()
+{
+    WindowFixture f(kWednesday);
+    MessageCatcher catcher;
+    auto* worker = f.window()->findChild<ExpectedPayoutWorker*>();
+    QVERIFY(worker);
+    QSignalSpy workedOut(worker, &ExpectedPayoutWorker::workedOut);
+    QVERIFY(f.window()->openDrawFile(testDataPath(QStringLiteral("operator/draw-4970.json"))));
+    typeTurnover(f, QStringLiteral("20000000"));
+    f.setSignCodes(kHedged);
+    QTRY_COMPARE(currentExpectedLines(f), kHedgedFigures);
+    const auto hedged = workedOut.last().at(0).value<ExpectedPayoutWorker::Job>();
+    const qsizetype answered = workedOut.count();
+
+    // Redrawn for the same signs, draw and turnover: the figures stand as they are, not greyed.
+    f.zoomTo(125);
+    QCOMPARE(currentExpectedLines(f), kHedgedFigures);
+    f.click(f.klarButton());
+    f.click(f.rattaButton());
+    QCOMPARE(currentExpectedLines(f), kHedgedFigures);
+    // Once the next change is worked out, anything asked for meanwhile has come back: nothing
+    // for the figures already shown.
+    f.setSignCodes(kFourHedges);
+    QTRY_COMPARE(currentExpectedLines(f), kFourHedgesFigures);
+    for (qsizetype i = answered; i < workedOut.count(); ++i) {
+        QVERIFY(workedOut.at(i).at(0).value<ExpectedPayoutWorker::Job>() != hedged);
+    }
+    QCOMPARE(catcher.texts(), QStringList());
+}
+
 void ForecastWindowTest::typedTurnoverIsOfferedNextTime()
 {
     WindowFixture f(kWednesday);
@@ -329,45 +372,49 @@ void ForecastWindowTest::turnoverOfAFetchedDraw_data()
     QTest::addColumn<LoopbackServer::Route>("previous");
     QTest::addColumn<bool>("typedBefore"); // 30 000 000 typed in an earlier run
     QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("source");
     const QString previous = "17" + kNbsp + "551" + kNbsp + "924";
+    const QString previousSource = QStringLiteral("Omgång 4969:s omsättning");
+    const QString typedSource = QStringLiteral("Senast angiven");
     const QString typed = "30" + kNbsp + "000" + kNbsp + "000";
     QTest::newRow("previousLarger")
-        << LoopbackServer::Route{200, previousResult()} << true << previous;
+        << LoopbackServer::Route{200, previousResult()} << true << previous << previousSource;
     QTest::newRow("previousLargerNothingTyped")
-        << LoopbackServer::Route{200, previousResult()} << false << previous;
+        << LoopbackServer::Route{200, previousResult()} << false << previous << previousSource;
     QTest::newRow("previousSmaller")
         << LoopbackServer::Route{200, previousResult([](QJsonObject& r) {
                                      r.insert(QStringLiteral("currentNetSale"),
                                               QStringLiteral("1000000,00"));
                                  })}
-        << true << typed;
+        << true << typed << typedSource;
     QTest::newRow("previousSmallerNothingTyped")
         << LoopbackServer::Route{200, previousResult([](QJsonObject& r) {
                                      r.insert(QStringLiteral("currentNetSale"),
                                               QStringLiteral("1000000,00"));
                                  })}
-        << false << QString();
-    QTest::newRow("refused") << LoopbackServer::Route{404, "{}"} << true << typed;
-    QTest::newRow("notJson") << LoopbackServer::Route{200, "<html>"} << true << typed;
+        << false << QString() << QString();
+    QTest::newRow("refused") << LoopbackServer::Route{404, "{}"} << true << typed << typedSource;
+    QTest::newRow("notJson") << LoopbackServer::Route{200, "<html>"} << true << typed
+                             << typedSource;
     QTest::newRow("anotherDraw") << LoopbackServer::Route{200, previousResult([](QJsonObject& r) {
                                                               r.insert(QStringLiteral("drawNumber"),
                                                                        4973);
                                                           })}
-                                 << true << typed;
+                                 << true << typed << typedSource;
     QTest::newRow("turnoverNotANumber")
         << LoopbackServer::Route{200, previousResult([](QJsonObject& r) {
                                      r.insert(QStringLiteral("currentNetSale"),
                                               QStringLiteral("mycket"));
                                  })}
-        << false << QString();
+        << false << QString() << QString();
     QTest::newRow("neverAnswers") << LoopbackServer::Route{200, previousResult(), false, true}
-                                  << true << typed;
+                                  << true << typed << typedSource;
     QTest::newRow("notSettled") << LoopbackServer::Route{200, previousResult([](QJsonObject& r) {
                                                              r.insert(
                                                                  QStringLiteral("distribution"),
                                                                  QJsonArray());
                                                          })}
-                                << true << typed;
+                                << true << typed << typedSource;
 }
 
 void ForecastWindowTest::turnoverOfAFetchedDraw()
@@ -375,6 +422,7 @@ void ForecastWindowTest::turnoverOfAFetchedDraw()
     QFETCH(LoopbackServer::Route, previous);
     QFETCH(bool, typedBefore);
     QFETCH(QString, field);
+    QFETCH(QString, source);
     LoopbackServer server;
     server.route("/draw/1/results/datepicker/?product=stryktipset&year=2026&month=9", {404, "{}"});
     server.route("/draw/1/results/datepicker/?product=stryktipset&year=2026&month=10", {404, "{}"});
@@ -403,6 +451,7 @@ void ForecastWindowTest::turnoverOfAFetchedDraw()
         QTRY_COMPARE(finished.count(), server.requests().size());
     }
     QCOMPARE(turnoverField(f)->text(), field);
+    QCOMPARE(turnoverSource(f), source);
     // Whatever the answer, no box: the field follows its rules.
     QCOMPARE(catcher.texts(), QStringList());
 }
@@ -431,9 +480,110 @@ void ForecastWindowTest::typingBeforeThePreviousAnswerWins()
     QTRY_COMPARE(finished.count(), server.requests().size());
     // The player's figure stands; the previous draw's larger one does not replace it.
     QCOMPARE(turnoverField(f)->text(), QStringLiteral("25000000"));
+    QCOMPARE(turnoverSource(f), QString());
     QTRY_VERIFY(f.label(QStringLiteral("expectedTotal"))->isEnabled());
     QCOMPARE(f.label(QStringLiteral("expectedHeading"))->text(),
              QStringLiteral("Förväntad utdelning enligt oddsen och folket"));
+}
+
+void ForecastWindowTest::typedForTheDrawStays_data()
+{
+    QTest::addColumn<QString>("again");
+    QTest::addColumn<QString>("field");
+    const QString grouped = "25" + kNbsp + "000" + kNbsp + "000";
+    // Within a run the field keeps the player's text as he typed it.
+    QTest::newRow("the same file again") << "file"
+                                         << "25000000";
+    QTest::newRow("fetched again") << "fetch"
+                                   << "25000000";
+    QTest::newRow("after a restart") << "restart" << grouped;
+    QTest::newRow("after another draw") << "another" << grouped;
+}
+
+void ForecastWindowTest::typedForTheDrawStays()
+{
+    QFETCH(QString, again);
+    QFETCH(QString, field);
+    LoopbackServer server;
+    server.route("/draw/1/results/datepicker/?product=stryktipset&year=2026&month=9", {404, "{}"});
+    server.route("/draw/1/results/datepicker/?product=stryktipset&year=2026&month=10", {404, "{}"});
+    server.route("/draw/1/stryktipset/draws",
+                 {200, testData(QStringLiteral("operator/draws-open-4970.json"))});
+    server.route(kDrawPath, {200, testData(QStringLiteral("operator/draw-4970.json"))});
+    server.route(kPreviousPath, {200, previousResult()});
+    const ApiUrl api(server.baseUrl());
+    WindowFixture f(kWednesday);
+    Settings().setTypedTurnover(30'000'000); // typed in an earlier week
+    MessageCatcher catcher;
+    const QString draw4970 = testDataPath(QStringLiteral("operator/draw-4970.json"));
+    QVERIFY(f.window()->openDrawFile(draw4970));
+    QCOMPARE(turnoverSource(f), QStringLiteral("Senast angiven"));
+    typeTurnover(f, QStringLiteral("25000000"));
+    QCOMPARE(turnoverSource(f), QString());
+
+    if (again == QStringLiteral("restart")) {
+        f.restartWindow();
+    } else if (again == QStringLiteral("another")) {
+        QVERIFY(f.window()->openDrawFile(
+            testDataPath(QStringLiteral("operator/draw-4900-finalized.json"))));
+        QCOMPARE(turnoverField(f)->text(), "21" + kNbsp + "527" + kNbsp + "062");
+        QCOMPARE(turnoverSource(f), QStringLiteral("Omgångens omsättning vid spelstopp"));
+    }
+    if (again == QStringLiteral("fetch")) {
+        QSignalSpy finished(f.window()->findChild<QNetworkAccessManager*>(),
+                            &QNetworkAccessManager::finished);
+        {
+            FetchDriver driver;
+            f.control<QAction>(QStringLiteral("fetchDrawAction"))->trigger();
+        }
+        // The previous draw's larger turnover has come and gone by the player's figure.
+        QTRY_COMPARE(server.answered(kPreviousPath), 1);
+        QTRY_COMPARE(finished.count(), server.requests().size());
+    } else {
+        QVERIFY(f.window()->openDrawFile(draw4970));
+    }
+    QCOMPARE(turnoverField(f)->text(), field);
+    QCOMPARE(turnoverSource(f), QString());
+    QCOMPARE(catcher.texts(), QStringList());
+}
+
+void ForecastWindowTest::previousTurnoverAskedForOnlyBeforeTheClose_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<trivane::LocalDateTime>("now");
+    QTest::addColumn<bool>("asked");
+    // Draw 4970 closes for play on Saturday 12 September 2026 at 15:59 in Sweden; the
+    // machine's clock reads it in whatever zone the machine stands.
+    const QDateTime close(QDate(2026, 9, 12), QTime(15, 59), Qt::OffsetFromUTC, 2 * 3600);
+    const auto machine = [](const QDateTime& at) {
+        const QDateTime local = at.toLocalTime();
+        return trivane::LocalDateTime{local.date().year(),   local.date().month(),
+                                      local.date().day(),    local.time().hour(),
+                                      local.time().minute(), local.time().second()};
+    };
+    const trivane::LocalDateTime before = machine(close.addSecs(-60));
+    const trivane::LocalDateTime after = machine(close.addSecs(60));
+    QTest::newRow("openBeforeTheClose") << "Open" << 4970 << before << true;
+    QTest::newRow("noStateBeforeTheClose") << "" << 4970 << before << true;
+    QTest::newRow("openAfterTheClose") << "Open" << 4970 << after << false;
+    QTest::newRow("noStateAfterTheClose") << "" << 4970 << after << false;
+    QTest::newRow("closedBeforeItsTime") << "Closed" << 4970 << before << false;
+    QTest::newRow("settled") << "Finalized" << 4970 << before << false;
+    QTest::newRow("theFirstDraw") << "Open" << 1 << before << false;
+}
+
+void ForecastWindowTest::previousTurnoverAskedForOnlyBeforeTheClose()
+{
+    QFETCH(QString, state);
+    QFETCH(int, number);
+    QFETCH(trivane::LocalDateTime, now);
+    QFETCH(bool, asked);
+    trivane::Draw draw;
+    draw.drawNumber = number;
+    draw.regCloseTime = "2026-09-12T15:59:00+02:00";
+    draw.drawState = state.toStdString();
+    QCOMPARE(TurnoverLookUp::wantsPrevious(draw, now), asked);
 }
 
 void ForecastWindowTest::closedDrawBringsItsOwnTurnover_data()
@@ -441,12 +591,15 @@ void ForecastWindowTest::closedDrawBringsItsOwnTurnover_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<trivane::LocalDateTime>("now");
     QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("source");
+    const QString own = QStringLiteral("Omgångens omsättning vid spelstopp");
     QTest::newRow("finalized") << "operator/draw-4900-finalized.json" << kWednesday
-                               << "21" + kNbsp + "527" + kNbsp + "062";
+                               << "21" + kNbsp + "527" + kNbsp + "062" << own;
     QTest::newRow("openPastItsClose")
-        << "operator/draw-4970.json" << kSunday << "1" + kNbsp + "424" + kNbsp + "395";
+        << "operator/draw-4970.json" << kSunday << "1" + kNbsp + "424" + kNbsp + "395" << own;
     QTest::newRow("openBeforeItsClose")
-        << "operator/draw-4970.json" << kWednesday << "30" + kNbsp + "000" + kNbsp + "000";
+        << "operator/draw-4970.json" << kWednesday << "30" + kNbsp + "000" + kNbsp + "000"
+        << QStringLiteral("Senast angiven");
 }
 
 void ForecastWindowTest::closedDrawBringsItsOwnTurnover()
@@ -454,12 +607,14 @@ void ForecastWindowTest::closedDrawBringsItsOwnTurnover()
     QFETCH(QString, file);
     QFETCH(trivane::LocalDateTime, now);
     QFETCH(QString, field);
+    QFETCH(QString, source);
     WindowFixture f(now);
     // Typed in an earlier run: only an open draw offers it.
     Settings().setTypedTurnover(30'000'000);
     MessageCatcher catcher;
     QVERIFY(f.window()->openDrawFile(testDataPath(file)));
     QCOMPARE(turnoverField(f)->text(), field);
+    QCOMPARE(turnoverSource(f), source);
 }
 
 void ForecastWindowTest::gradedWeekShowsThePrognosis()
@@ -479,10 +634,13 @@ void ForecastWindowTest::gradedWeekShowsThePrognosis()
                                    "13 rätt: " + kr("1 276 440"), "12 rätt: " + kr("10 878"),
                                    "11 rätt: " + kr("505"), "10 rätt: " + kr("109")};
     QCOMPARE(prognosisLines(f), prognosis);
-    typeTurnover(f, QString());
-    QCOMPARE(prognosisLines(f),
-             QStringList({QStringLiteral("Prognos för resultatraden"), "13 rätt: " + kDash,
-                          "12 rätt: " + kDash, "11 rätt: " + kDash, "10 rätt: " + kDash}));
+    // No turnover to make a prognosis for, whether the field is emptied or says 0.
+    for (const QString& typed : {QStringLiteral("0"), QString()}) {
+        typeTurnover(f, typed);
+        QCOMPARE(prognosisLines(f),
+                 QStringList({QStringLiteral("Prognos för resultatraden"), "13 rätt: " + kDash,
+                              "12 rätt: " + kDash, "11 rätt: " + kDash, "10 rätt: " + kDash}));
+    }
     QCOMPARE(catcher.texts(), QStringList());
 }
 

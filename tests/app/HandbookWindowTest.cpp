@@ -155,6 +155,8 @@ void HandbookWindowTest::showsTheHandbooksHeadingsInTheProgramsFont()
                            QStringLiteral("2 Garantitabellen"),
                            QStringLiteral("2 Omgångens matcher och chansen"),
                            QStringLiteral("2 Vad systemet är värt"),
+                           QStringLiteral("2 Föreslå tecken"),
+                           QStringLiteral("2 Vad modellens siffror är värda"),
                            QStringLiteral("2 Lördag"),
                            QStringLiteral("2 Resultatet och vinsten"),
                            QStringLiteral("2 Filerna och var de hamnar"),

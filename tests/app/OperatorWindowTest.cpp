@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFile>
@@ -159,6 +160,8 @@ private slots:
     void typedNumberIsNotReplaced();
     void bothCalendarMonthsAreRead_data();
     void bothCalendarMonthsAreRead();
+    void weekDrawAfterTheClose_data();
+    void weekDrawAfterTheClose();
     void typedNumberIsKeptForTheSameWeek();
     void refusedAnswersChangeNothing_data();
     void refusedAnswersChangeNothing();
@@ -201,7 +204,7 @@ void OperatorWindowTest::resultItemsOnlyWhileCouponsShow()
     for (QAction* top : f.window()->menuBar()->actions()) {
         menus << top->text();
     }
-    QCOMPARE(menus, QStringList({"&Arkiv", "O&mgång", "&Visa", "&Hjälp"}));
+    QCOMPARE(menus, QStringList({"&Arkiv", "&Redigera", "O&mgång", "&Visa", "&Hjälp"}));
     auto* fetch = f.control<QAction>(QStringLiteral("fetchResultAction"));
     auto* file = f.control<QAction>(QStringLiteral("openResultFileAction"));
     QCOMPARE(fetch->text(), QStringLiteral("&Hämta resultat…"));
@@ -673,6 +676,58 @@ void OperatorWindowTest::hedgedWeekPaysForItsOwnRows()
     QCOMPARE(f.statusText(), QStringLiteral("Omgång 4973: 2\u00A0064 kr i vinst"));
 }
 
+void OperatorWindowTest::weekDrawAfterTheClose_data()
+{
+    QTest::addColumn<QDateTime>("swedish");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("offered");
+    const auto at = [](int month, int day, int hour) {
+        return QDateTime(QDate(2026, month, day), QTime(hour, 0), Qt::OffsetFromUTC, 3600);
+    };
+    // Draw 4977 closes on Saturday 31 October at 15:59; the operator lists no open draw until
+    // Monday. On Sunday 1 November its week began in October, the month before.
+    QTest::newRow("matchesOnSaturdayEvening") << at(10, 31, 20) << "fetchDrawAction"
+                                              << "4977";
+    QTest::newRow("resultOnSaturdayEvening") << at(10, 31, 20) << "fetchResultAction"
+                                             << "4977";
+    QTest::newRow("matchesOnSunday") << at(11, 1, 21) << "fetchDrawAction"
+                                     << "4977";
+    QTest::newRow("resultOnSunday") << at(11, 1, 21) << "fetchResultAction"
+                                    << "4977";
+    QTest::newRow("matchesOnMonday") << at(11, 2, 9) << "fetchDrawAction"
+                                     << "4978";
+}
+
+void OperatorWindowTest::weekDrawAfterTheClose()
+{
+    QFETCH(QDateTime, swedish);
+    QFETCH(QString, item);
+    QFETCH(QString, offered);
+    LoopbackServer server;
+    server.route("/draw/1/results/datepicker/?product=stryktipset&year=2026&month=10",
+                 {200, R"({"resultDates": [
+                      {"drawNumber": 4976, "closeDate": "2026-10-24T15:59:00+02:00"},
+                      {"drawNumber": 4977, "closeDate": "2026-10-31T15:59:00+01:00"}]})"});
+    server.route("/draw/1/results/datepicker/?product=stryktipset&year=2026&month=11",
+                 {200, R"({"resultDates": [
+                      {"drawNumber": 4978, "closeDate": "2026-11-07T15:59:00+01:00"}]})"});
+    server.route("/draw/1/results/datepicker/?product=stryktipset&year=2026&month=12", {404, "{}"});
+    server.route("/draw/1/stryktipset/draws", {200, R"({"draws": []})"});
+    const ApiUrl api(server.baseUrl());
+    // The moment read off the machine's clock, in whatever zone it stands.
+    const QDateTime local = swedish.toLocalTime();
+    WindowFixture f(trivane::LocalDateTime{local.date().year(), local.date().month(),
+                                           local.date().day(), local.time().hour(),
+                                           local.time().minute(), local.time().second()});
+    MessageCatcher catcher;
+    if (item == QStringLiteral("fetchResultAction")) {
+        f.click(f.klarButton());
+    }
+    FetchDriver driver;
+    f.control<QAction>(item)->trigger();
+    QCOMPARE(driver.prefilled, offered);
+}
+
 void OperatorWindowTest::calendarAndDrawList_data()
 {
     QTest::addColumn<bool>("drawList");
@@ -706,32 +761,19 @@ void OperatorWindowTest::calendarAndDrawList()
     QFETCH(bool, drawList);
     QFETCH(QByteArray, json);
     QFETCH(QStringList, closes);
-    // In UTC the close written with an offset moves by that offset, so a dropped offset shows.
-    const QByteArray zone = qgetenv("TZ");
-    const bool hadZone = qEnvironmentVariableIsSet("TZ");
-    qputenv("TZ", "UTC");
-    tzset();
-    const auto restore = qScopeGuard([&] {
-        if (hadZone) {
-            qputenv("TZ", zone);
-        } else {
-            qunsetenv("TZ");
-        }
-        tzset();
-    });
     const std::vector<trivane::DrawClose> read =
         drawList ? OperatorJson::readDrawList(json) : OperatorJson::readCalendar(json);
+    // In UTC the close written with an offset moves by that offset, so a dropped offset shows.
     QStringList seen;
     for (const trivane::DrawClose& draw : read) {
-        const trivane::LocalDateTime& t = draw.close;
-        seen << QStringLiteral("%1: %2-%3-%4 %5:%6:%7")
+        const trivane::LocalDateTime& t = draw.close.local;
+        const QDateTime utc =
+            QDateTime(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second),
+                      Qt::OffsetFromUTC, draw.close.offsetMinutes * 60)
+                .toUTC();
+        seen << QStringLiteral("%1: %2")
                     .arg(draw.drawNumber)
-                    .arg(t.year)
-                    .arg(t.month, 2, 10, QLatin1Char('0'))
-                    .arg(t.day, 2, 10, QLatin1Char('0'))
-                    .arg(t.hour, 2, 10, QLatin1Char('0'))
-                    .arg(t.minute, 2, 10, QLatin1Char('0'))
-                    .arg(t.second, 2, 10, QLatin1Char('0'));
+                    .arg(utc.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
     }
     QCOMPARE(seen, closes);
 }

@@ -209,7 +209,7 @@ void ReasonsTest::reasonsInSwedish_data()
         << "du har inte behörighet att skriva i mappen /srv/tips";
     QTest::newRow("write: read-only")
         << Reasons::writeFailure(WriteProblem::ReadOnly, folder, system)
-        << "filsystemet är skrivskyddat";
+        << "mappen /srv/tips ligger på ett skrivskyddat filsystem";
     QTest::newRow("write: other") << Reasons::writeFailure(WriteProblem::Other, folder, system)
                                   << "Input/output error";
 

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -33,8 +34,9 @@ QScreen* screenNamed(const QString& name)
 }
 
 // Opens the fixture's window again on `screen`, its frame 200 px in and 100 px down, graded
-// or not, with draw 4970 when `panel`, at `zoom`.
-void openOn(WindowFixture& f, QScreen* screen, bool panel, int zoom)
+// or not, with draw 4970 (or the draw file `drawFile`) when `panel`, at `zoom`.
+void openOn(WindowFixture& f, QScreen* screen, bool panel, int zoom,
+            const QString& drawFile = QStringLiteral("operator/draw-4970.json"))
 {
     MainWindow* window = f.window();
     window->hide();
@@ -44,7 +46,7 @@ void openOn(WindowFixture& f, QScreen* screen, bool panel, int zoom)
     QVERIFY(QTest::qWaitForWindowExposed(window));
     f.click(f.klarButton());
     if (panel) {
-        QVERIFY(window->openDrawFile(testDataPath(QStringLiteral("operator/draw-4970.json"))));
+        QVERIFY(window->openDrawFile(testDataPath(drawFile)));
     }
     f.zoomTo(zoom);
     QCOMPARE(window->screen(), screen);
@@ -92,6 +94,8 @@ private slots:
     void focusScrollsIntoView_data();
     void focusScrollsIntoView();
     void anotherScreenRefitsTheWindow();
+    void namesWholeWhereThereIsRoom_data();
+    void namesWholeWhereThereIsRoom();
 };
 
 void ScreenFitWindowTest::initTestCase()
@@ -295,6 +299,79 @@ void ScreenFitWindowTest::anotherScreenRefitsTheWindow()
         QCOMPARE(f.form()->size(), QSize(1430, 747));
     }
     QCOMPARE(area(f)->size(), QSize(1430, 747));
+}
+
+void ScreenFitWindowTest::namesWholeWhereThereIsRoom_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<int>("panelWidth");
+    QTest::addColumn<int>("frameWidth");
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<bool>("sideways");
+    QTest::addColumn<int>("layoutWidth"); // the panel's for names that fit its column
+    // Draw 4900 settled, with "Ställning" beside the teams: their column is 1500 units, 100 px
+    // at 100 %, and its widest names want 63 px more at 8 pt, 67 px more at 10 pt. The desktop
+    // has room for them at 100 % and 125 %: 372 + 63 = 435 px, a frame of 435 + 6 + 953 + 4;
+    // 465 + 67 = 532 px, a frame of 532 + 6 + 1191 + 4. At 150 % the window scrolls sideways
+    // already. The laptop at 100 % leaves 1366 - 1335 = 31 px, which the panel takes whole
+    // (403 px) and still cuts; at 125 % it leaves none.
+    QTest::newRow("desktop 100%") << "desktop" << 100 << 435 << 1398 << true << false << 372;
+    QTest::newRow("desktop 125%") << "desktop" << 125 << 532 << 1733 << true << false << 465;
+    QTest::newRow("desktop 150%") << "desktop" << 150 << 558 << 1920 << false << true << 558;
+    QTest::newRow("laptop 100%") << "laptop" << 100 << 403 << 1366 << false << false << 372;
+    QTest::newRow("laptop 125%") << "laptop" << 125 << 465 << 1366 << false << true << 465;
+}
+
+void ScreenFitWindowTest::namesWholeWhereThereIsRoom()
+{
+    QFETCH(QString, screen);
+    QFETCH(int, zoom);
+    QFETCH(int, panelWidth);
+    QFETCH(int, frameWidth);
+    QFETCH(bool, whole);
+    QFETCH(bool, sideways);
+    QFETCH(int, layoutWidth);
+    WindowFixture f(kWednesday);
+    MessageCatcher catcher;
+    QScreen* on = screenNamed(screen);
+    // Opened at 100 % and zoomed: the panel widens anew at the zoom.
+    openOn(f, on, true, zoom, QStringLiteral("operator/draw-4900-finalized.json"));
+    const QRect frame = f.window()->frameGeometry();
+    auto* panel = f.control<QWidget>(QStringLiteral("drawPanel"));
+    auto* table = f.control<QTableWidget>(QStringLiteral("drawTable"));
+    const auto cutNames = [table] {
+        QStringList cut;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const QTableWidgetItem* names = table->item(row, 0);
+            if (names->text() != names->data(Qt::AccessibleTextRole).toString()) {
+                cut << names->text();
+            }
+        }
+        return cut;
+    };
+    QVERIFY(on->availableGeometry().contains(frame));
+    QCOMPARE(panel->width(), panelWidth);
+    QCOMPARE(frame.width(), frameWidth);
+    QCOMPARE(area(f)->horizontalScrollBar()->isVisible(), sideways);
+    QVERIFY2(cutNames().isEmpty() == whole, qPrintable(cutNames().join(QLatin1Char('|'))));
+    // The heading over the public's columns moves with them: "Svenska folket" stands over the
+    // first of them still.
+    QLabel* folket = nullptr;
+    for (QLabel* label : panel->findChildren<QLabel*>()) {
+        if (label->text() == QStringLiteral("Svenska folket")) {
+            folket = label;
+        }
+    }
+    QVERIFY(folket != nullptr);
+    const int firstPublic = table->horizontalHeader()->sectionViewportPosition(1);
+    QCOMPARE(folket->x(), table->x() + firstPublic);
+
+    // Draw 4970, open, has no "Ställning" and names that fit: the panel narrows again.
+    QVERIFY(f.window()->openDrawFile(testDataPath(QStringLiteral("operator/draw-4970.json"))));
+    QCOMPARE(panel->width(), layoutWidth);
+    QVERIFY(cutNames().isEmpty());
+    QVERIFY(on->availableGeometry().contains(f.window()->frameGeometry()));
 }
 
 QTEST_MAIN(ScreenFitWindowTest)

@@ -480,8 +480,10 @@ void SystemWindowTest::readOnlyFileSystem()
     MessageCatcher catcher;
     f.click(f.klarButton());
     QDir::setCurrent(f.dir().path());
-    QCOMPARE(catcher.texts(), QStringList{QStringLiteral("Filen Trivane-160311.txt kunde inte "
-                                                         "sparas: filsystemet är skrivskyddat")});
+    QCOMPARE(catcher.texts(),
+             QStringList{QStringLiteral("Filen Trivane-160311.txt kunde inte sparas: mappen %1 "
+                                        "ligger på ett skrivskyddat filsystem")
+                             .arg(mountPoint)});
     QVERIFY(!f.couponList(1)->isVisible());
 #endif
 }
@@ -581,7 +583,8 @@ void SystemWindowTest::unwritableFolderOffersAnother()
 void SystemWindowTest::failedReportHidesThePreviousWeek()
 {
     WindowFixture f;
-    MessageCatcher catcher;
+    QStringList statusUnderTheBox;
+    MessageCatcher catcher([&f, &statusUnderTheBox] { statusUnderTheBox << f.statusText(); });
     f.click(f.klarButton());
     f.click(f.rattaButton());
     QVERIFY(f.correctCountLabel(1)->isVisible());
@@ -602,7 +605,9 @@ void SystemWindowTest::failedReportHidesThePreviousWeek()
                           f.control<QAction>(QStringLiteral("fetchResultAction"))->isEnabled(),
                           f.control<QAction>(QStringLiteral("openResultFileAction"))->isEnabled()}),
              QList<bool>({true, false, false}));
-    // The box says what went wrong; the status no longer names the report of before.
+    // The box says what went wrong; the status no longer names the report of before, not even
+    // while the box stands over it.
+    QCOMPARE(statusUnderTheBox, QStringList{QString()});
     QCOMPARE(f.statusText(), QString());
 }
 

@@ -2,6 +2,7 @@
 #include "WindowTestSupport.h"
 
 #include "app/platform/Settings.h"
+#include "app/season/SeasonStore.h"
 #include "app/widgets/MessageBox.h"
 
 #include <QAbstractButton>
@@ -88,6 +89,7 @@ WindowFixture::WindowFixture(const trivane::LocalDateTime& when)
 {
     QDir::setCurrent(m_dir.path());
     Settings::keepIn(m_settingsDir.path());
+    SeasonStore::keepIn(m_settingsDir.path());
     openWindow();
 }
 

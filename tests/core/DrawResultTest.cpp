@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/operator/DrawResult.h"
 #include "core/grading/Payout.h"
-#include "core/operator/DrawOfTheWeek.h"
 
 #include <gtest/gtest.h>
 
@@ -316,38 +315,6 @@ TEST(Payout, wholeKronorRoundDownAndGroup)
                                       "234\xC2\xA0"
                                       "567");
 }
-
-struct WeekDrawCase {
-    const char* name;
-    LocalDateTime moment;
-    std::optional<int> draw;
-};
-
-void PrintTo(const WeekDrawCase& row, std::ostream* os)
-{
-    *os << row.name;
-}
-
-class WeekDraw : public ::testing::TestWithParam<WeekDrawCase> {};
-
-// Two Saturdays in the calendar; the draw list adds the open draw of the week after.
-TEST_P(WeekDraw, isTheFirstToCloseAtOrAfterTheMoment)
-{
-    const std::vector<DrawClose> calendar = {{4901, {2025, 5, 17, 15, 59, 0}},
-                                             {4900, {2025, 5, 10, 16, 0, 0}}};
-    const std::vector<DrawClose> draws = {{4903, {2025, 5, 31, 15, 59, 0}},
-                                          {4902, {2025, 5, 24, 15, 59, 0}}};
-    EXPECT_EQ(drawOfTheWeek(GetParam().moment, calendar, draws), GetParam().draw);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Moments, WeekDraw,
-    ::testing::Values(WeekDrawCase{"wednesdayBefore", {2025, 5, 7, 18, 30, 0}, 4900},
-                      WeekDrawCase{"atTheClose", {2025, 5, 10, 16, 0, 0}, 4900},
-                      WeekDrawCase{"aSecondLate", {2025, 5, 10, 16, 0, 1}, 4901},
-                      WeekDrawCase{"pastTheCalendar", {2025, 5, 18, 9, 0, 0}, 4902},
-                      WeekDrawCase{"pastEverything", {2025, 6, 1, 0, 0, 0}, std::nullopt}),
-    [](const auto& p) { return std::string(p.param.name); });
 
 } // namespace
 } // namespace trivane

@@ -139,6 +139,7 @@ struct UnderplayedCase {
     std::array<int, 3> oddsHundredths;
     std::array<int, 3> publicPercent;
     std::optional<std::string> mark; // on X
+    std::optional<std::array<int, 3>> own = std::nullopt;
 };
 
 void PrintTo(const UnderplayedCase& row, std::ostream* os)
@@ -153,8 +154,8 @@ TEST_P(UnderplayedBoundary, markAgreesWithTheTooltip)
     DrawMatch match;
     match.oddsHundredths = GetParam().oddsHundredths;
     match.publicPercent = GetParam().publicPercent;
-    EXPECT_EQ(underplayed(match, Sign::X), GetParam().mark.has_value());
-    EXPECT_EQ(underplayedText(match, Sign::X), GetParam().mark);
+    EXPECT_EQ(underplayed(match, Sign::X, GetParam().own), GetParam().mark.has_value());
+    EXPECT_EQ(underplayedText(match, Sign::X, GetParam().own), GetParam().mark);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -176,7 +177,27 @@ INSTANTIATE_TEST_SUITE_P(
         UnderplayedCase{"shownFivePointOne",
                         {110, 500, 740},
                         {60, 11, 29},
-                        "Understreckat: oddsen ger 16,1" NBSP "%, folket har spelat 11" NBSP "%"}),
+                        "Understreckat: oddsen ger 16,1" NBSP "%, folket har spelat 11" NBSP "%"},
+        // The player's own 16 % for X against the public's 11: five points.
+        UnderplayedCase{"ownFivePoints",
+                        {110, 500, 680},
+                        {60, 11, 29},
+                        "Understreckat: egna procent ger 16" NBSP "%, folket har spelat 11" NBSP
+                        "%",
+                        std::array<int, 3>{60, 16, 24}},
+        // The odds say 16,1 % and mark it; the player's own 15 % does not.
+        UnderplayedCase{"ownFourPointsOverrideTheOdds",
+                        {110, 500, 740},
+                        {60, 11, 29},
+                        std::nullopt,
+                        std::array<int, 3>{60, 15, 25}},
+        // Own percentages mark a sign of a match without odds (1,00 stands for none).
+        UnderplayedCase{"ownWithoutOdds",
+                        {100, 100, 100},
+                        {60, 11, 29},
+                        "Understreckat: egna procent ger 40" NBSP "%, folket har spelat 11" NBSP
+                        "%",
+                        std::array<int, 3>{30, 40, 30}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 struct LinesCase {
@@ -184,6 +205,7 @@ struct LinesCase {
     std::array<std::string_view, kMatchCount> codes;
     std::function<std::optional<Draw>()> draw;
     ChanceLines lines;
+    OwnPercentRow own = {};
 };
 
 void PrintTo(const LinesCase& row, std::ostream* os)
@@ -195,8 +217,9 @@ class ChanceTexts : public ::testing::TestWithParam<LinesCase> {};
 
 TEST_P(ChanceTexts, followTheSigns)
 {
-    EXPECT_EQ(chanceLines(test::codesFromTexts(GetParam().codes), GetParam().draw()),
-              GetParam().lines);
+    EXPECT_EQ(
+        chanceLines(test::codesFromTexts(GetParam().codes), GetParam().draw(), GetParam().own),
+        GetParam().lines);
 }
 
 constexpr std::array<std::string_view, kMatchCount> kStartUp = {
@@ -210,6 +233,13 @@ std::optional<Draw> withoutOdds(std::initializer_list<int> matches)
         draw.matches[static_cast<std::size_t>(m - 1)].oddsHundredths.reset();
     }
     return draw;
+}
+
+OwnPercentRow certainOnes()
+{
+    OwnPercentRow row{};
+    row.fill(OwnPercent{100, 0, 0});
+    return row;
 }
 
 const ChanceLines kNoChance{
@@ -253,7 +283,42 @@ INSTANTIATE_TEST_SUITE_P(
                   [] {
                       return withoutOdds({1, 7, 13});
                   },
-                  {"Chans enligt oddsen: odds saknas för matcherna 1, 7 och 13", kNoChance.lines}}),
+                  {"Chans enligt oddsen: odds saknas för matcherna 1, 7 och 13", kNoChance.lines}},
+        // Own percentages certain of every 1: against all 1s the start-up system's best rows
+        // have 11 right (16 of them, and 64 with 10).
+        LinesCase{"ownCertainOfEveryFavourite",
+                  kStartUp,
+                  [] { return std::optional<Draw>(draw4970()); },
+                  {"Chans enligt oddsen",
+                   {"13 rätt: 0,0" NBSP "%", "minst 12 rätt: 0,0" NBSP "%",
+                    "minst 11 rätt: 100,0" NBSP "%", "minst 10 rätt: 100,0" NBSP "%"}},
+                  certainOnes()},
+        // A secure 1 certain to fail, the rest certain 1s: every row misses match 1 as well,
+        // so the best have 10 right; the own percentages stand for the odds missing.
+        LinesCase{"ownCertainMissOnASecureMatch",
+                  kStartUp,
+                  [] {
+                      return withoutOdds({1, 9});
+                  },
+                  {"Chans enligt oddsen",
+                   {"13 rätt: 0,0" NBSP "%", "minst 12 rätt: 0,0" NBSP "%",
+                    "minst 11 rätt: 0,0" NBSP "%", "minst 10 rätt: 100,0" NBSP "%"}},
+                  [] {
+                      OwnPercentRow row = certainOnes();
+                      row[0] = OwnPercent{0, 100, 0};
+                      return row;
+                  }()},
+        LinesCase{"ownStandForOneMissingOddsNotAnother",
+                  kStartUp,
+                  [] {
+                      return withoutOdds({1, 9});
+                  },
+                  {"Chans enligt oddsen: odds saknas för match 9", kNoChance.lines},
+                  [] {
+                      OwnPercentRow row{};
+                      row[0] = OwnPercent{50, 30, 20};
+                      return row;
+                  }()}),
     [](const auto& p) { return std::string(p.param.name); });
 
 } // namespace

@@ -178,5 +178,59 @@ TEST(WinningRows, hedgedSecureMatchMultipliesOnlyTheWinnersItCovers)
     EXPECT_EQ(withHedge, (WinningRows{0, 0, 16, 64 + 16}));
 }
 
+// "u" marks a match with no result yet.
+UnplayedMatches unplayedFrom(std::string_view marks)
+{
+    UnplayedMatches unplayed{};
+    for (std::size_t m = 0; m < unplayed.size(); ++m) {
+        unplayed[m] = marks[m] == 'u';
+    }
+    return unplayed;
+}
+
+struct UnplayedRow {
+    const char* name;
+    const Coupon* coupon;
+    const char* result;
+    const char* unplayed;
+    int count;
+    WinningRows rows;
+};
+
+void PrintTo(const UnplayedRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class UnplayedMatchesCount : public ::testing::TestWithParam<UnplayedRow> {};
+
+// kSystem's eight rows for 1111X111X1X11: ten sure 1s right, and X right on each of the three
+// hedges, so 1 row has 13, 3 have 12, 3 have 11, 1 has 10. An unplayed match is right for no
+// row: on a sure 1 it takes one right from every row, on a hedge from those rows that held X.
+TEST_P(UnplayedMatchesCount, areRightForNoRow)
+{
+    const UnplayedRow& row = GetParam();
+    CouponMatrix matrix{};
+    matrix[0] = *row.coupon;
+    const ResultRow result = resultFrom(row.result);
+    const UnplayedMatches unplayed = unplayedFrom(row.unplayed);
+    EXPECT_EQ(correctCounts(matrix, result, unplayed)[0], row.count);
+    EXPECT_EQ(winningRows(matrix, result, unplayed), row.rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Masks, UnplayedMatchesCount,
+    ::testing::Values(
+        UnplayedRow{"allPlayed", &kSystem, "1111X111X1X11", ".............", 13, {1, 3, 3, 1}},
+        UnplayedRow{
+            "twoSureOnesUnplayed", &kSystem, "1111X111X1X11", "...........uu", 11, {0, 0, 1, 3}},
+        UnplayedRow{"aHedgeUnplayed", &kSystem, "1111X111X1X11", "....u........", 12, {0, 2, 4, 2}},
+        UnplayedRow{"nonePlayed", &kSystem, "1111X111X1X11", "uuuuuuuuuuuuu", 0, {0, 0, 0, 0}},
+        UnplayedRow{
+            "aWrongMatchUnplayed", &kSingle, "1111111111111", ".....u.......", 10, {0, 0, 0, 1}},
+        UnplayedRow{
+            "aRightMatchUnplayed", &kSingle, "1111111111111", "u............", 9, {0, 0, 0, 0}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
 } // namespace
 } // namespace trivane

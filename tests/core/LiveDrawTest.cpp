@@ -2,6 +2,7 @@
 #include "core/operator/LiveDraw.h"
 
 #include "Draw4900Live.h"
+#include "Fixtures.h"
 #include "core/operator/DrawCheck.h"
 #include "core/week/Week.h"
 
@@ -150,6 +151,15 @@ INSTANTIATE_TEST_SUITE_P(LiveDraw, LiveMatch,
                                                          e.currentAway.reset();
                                                      },
                                                      "–", std::nullopt, false, false},
+                                           MatchCase{"endedWithoutCurrentScore",
+                                                     [](RawDrawMatch& e) {
+                                                         e.status = "Slut";
+                                                         e.sportEventStatus = "Ended";
+                                                         e.hasCurrent = false;
+                                                         e.currentHome.reset();
+                                                         e.currentAway.reset();
+                                                     },
+                                                     "–", std::nullopt, false, false},
                                            MatchCase{"postponed",
                                                      [](RawDrawMatch& e) {
                                                          e.status = "Uppskjuten";
@@ -224,19 +234,55 @@ TEST(LiveDraw, bestCouponAmongTheStartedMatches)
 
 TEST(LiveDraw, lines)
 {
-    EXPECT_EQ(followingLine(LiveCounts{6, 4}, LocalDateTime{2025, 5, 10, 18, 17, 40}),
+    // 16:17:40 UTC on 10 May 2025, 18:17 in Sweden.
+    EXPECT_EQ(followingLine(LiveCounts{6, 4}, 1746893860LL),
               "Följer omgången: 6 av 13 matcher har börjat, 4 är slut. Senast 18:17.");
     EXPECT_EQ(followingLine(LiveCounts{0, 0}, std::nullopt),
               "Följer omgången: 0 av 13 matcher har börjat, 0 är slut.");
-    EXPECT_EQ(followingLine(LiveCounts{13, 13}, LocalDateTime{2025, 5, 10, 9, 5, 0}),
+    // 07:05 UTC, 09:05 in Sweden.
+    EXPECT_EQ(followingLine(LiveCounts{13, 13}, 1746860700LL),
               "Följer omgången: 13 av 13 matcher har börjat, 13 är slut. Senast 09:05.");
-    EXPECT_EQ(followFailedLine("svaret är ingen JSON", LocalDateTime{2025, 5, 10, 18, 18, 0}),
+    EXPECT_EQ(followFailedLine("svaret är ingen JSON", 1746893880LL),
               "Följer omgången: senaste svaret kunde inte läsas: svaret är ingen JSON. Nytt "
               "försök 18:18.");
     EXPECT_EQ(settledLine(), "Omgången är avgjord.");
     EXPECT_EQ(bestCouponLine(5, 6), "Bästa kupongen: 5 rätt av de 6 som har börjat.");
     EXPECT_EQ(bestCouponLine(0, 1), "Bästa kupongen: 0 rätt av den som har börjat.");
+    EXPECT_EQ(bestCouponLine(11, 12), "Bästa kupongen: 11 rätt av de 12 som har börjat.");
+    EXPECT_EQ(bestCouponLine(12, 13), "Bästa kupongen: 12 rätt av 13.");
 }
+
+struct ClockCase {
+    const char* name;
+    long long utc;
+    const char* line;
+};
+
+void PrintTo(const ClockCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class FollowClock : public ::testing::TestWithParam<ClockCase> {};
+
+// A draw that closed in summer time, on Saturday 24 October 2026 at 15:59 (+02:00), is followed
+// on Sunday, in winter time: the line says the hour a Swedish clock shows then.
+TEST_P(FollowClock, saysSwedishTime)
+{
+    EXPECT_EQ(followingLine(LiveCounts{13, 2}, GetParam().utc),
+              std::string("Följer omgången: 13 av 13 matcher har börjat, 2 är slut. Senast ") +
+                  GetParam().line + ".");
+    EXPECT_EQ(followFailedLine("x", GetParam().utc),
+              std::string("Följer omgången: senaste svaret kunde inte läsas: x. Nytt försök ") +
+                  GetParam().line + ".");
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, FollowClock,
+                         ::testing::Values(ClockCase{"atTheCloseInSummerTime", 1792850340LL,
+                                                     "15:59"},
+                                           ClockCase{"sundayInWinterTime", 1792944900LL, "17:15"},
+                                           ClockCase{"aWinterDraw", 1797696900LL, "17:15"}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(LiveDraw, changedTeams)
 {
@@ -284,6 +330,133 @@ TEST(LiveDraw, theResultRowFollowsTheScores)
     EXPECT_EQ(resultText(week), "22X222X1X121X");
     // Graded against the row as it stands now, not as it stood.
     EXPECT_EQ(week.grading()->counts, correctCounts(week.system()->coupons, week.resultRow()));
+}
+
+// The matches as a string, "u" for a match with no result yet.
+std::string unplayedText(const Week& week)
+{
+    std::string text;
+    for (const bool unplayed : week.unplayed()) {
+        text += unplayed ? 'u' : '.';
+    }
+    return text;
+}
+
+Draw notStarted()
+{
+    Draw draw = checked(Draw4900State::HalfTime);
+    for (DrawMatch& match : draw.matches) {
+        match.score.reset();
+        match.sportEventStatus = "NotStarted";
+    }
+    return draw;
+}
+
+TEST(LiveDraw, followedOnlyWhatIsPlayedIsGraded)
+{
+    Week week = weekWithCoupons();
+    week.setResultSign(10, Sign::X); // the player's, before kick-off
+    week.setFollowing(true);
+    week.setDraw(checked(Draw4900State::HalfTime));
+    // Six have started; match 10 counts as the player set it.
+    EXPECT_EQ(unplayedText(week), "u....u..u.uuu");
+    ASSERT_TRUE(week.grading());
+    // With at most seven matches that count, no row reaches a prize class, and no coupon's
+    // count is made of the start-up 1s of matches not played.
+    EXPECT_EQ(week.grading()->winningRows, (WinningRows{0, 0, 0, 0}));
+    for (const int count : week.grading()->counts) {
+        EXPECT_LE(count, 7);
+    }
+    // Moved by hand, an unplayed match counts from then on.
+    week.setResultSign(13, Sign::One);
+    EXPECT_EQ(unplayedText(week), "u....u..u.uu.");
+    // Every match played: nothing is left out.
+    week.setDraw(checked(Draw4900State::Finalized));
+    EXPECT_EQ(unplayedText(week), ".............");
+    EXPECT_EQ(resultText(week), "22X222X1X121X");
+    // Following ends: the row is whole again, whatever was played.
+    week.setDraw(checked(Draw4900State::HalfTime));
+    week.setFollowing(false);
+    EXPECT_EQ(unplayedText(week), ".............");
+}
+
+TEST(LiveDraw, notFollowedTheRowIsWhole)
+{
+    Week week = weekWithCoupons();
+    week.setDraw(checked(Draw4900State::HalfTime));
+    EXPECT_EQ(unplayedText(week), ".............");
+    EXPECT_EQ(resultText(week), "12X2211111111");
+    // Following without a draw leaves nothing out either.
+    Week none = weekWithCoupons();
+    none.setFollowing(true);
+    EXPECT_EQ(unplayedText(none), ".............");
+}
+
+// The mixed example's signs; for the row 11X211XX22XX1 its coupons have 13, 7, 11, 7, ... right.
+TEST(LiveDraw, klarWhileFollowingGradesAsTheMatchesStand)
+{
+    Week week;
+    week.setFollowing(true);
+    week.setDraw(notStarted());
+    for (int m = 1; m <= kMatchCount; ++m) {
+        week.setSignCode(m, test::mixedExampleCodes()[static_cast<std::size_t>(m - 1)]);
+    }
+    week.accept([](const GeneratedSystem&) {
+        return std::optional<LocalDateTime>(LocalDateTime{2025, 5, 10, 16, 30, 0});
+    });
+    ASSERT_TRUE(week.grading());
+    EXPECT_EQ(week.grading()->counts, CorrectCounts{});
+    EXPECT_EQ(week.grading()->winningRows, (WinningRows{0, 0, 0, 0}));
+    // Every sign set by hand counts as set.
+    const std::string row = "11X211XX22XX1";
+    for (int m = 1; m <= kMatchCount; ++m) {
+        week.setResultSign(m, *signFromChar(row[static_cast<std::size_t>(m - 1)]));
+    }
+    EXPECT_EQ(week.grading()->counts, (CorrectCounts{13, 7, 11, 7, 11, 7, 11, 7, 10, 9, 8, 8,
+                                                     10, 9, 8,  8, 10, 9, 8,  8, 8,  8, 8, 8}));
+    EXPECT_EQ(week.grading()->winningRows, (WinningRows{1, 6, 20, 49}));
+}
+
+TEST(LiveDraw, aReportOpenedWhileFollowingIsGradedAtOnce)
+{
+    Week week;
+    week.setFollowing(true);
+    week.setDraw(notStarted());
+    // A report of Friday evening, in the draw's week: as after "Klar".
+    week.restore(test::startUpCodes(), LocalDateTime{2025, 5, 9, 20, 0, 0}, 120);
+    ASSERT_TRUE(week.grading());
+    EXPECT_EQ(week.grading()->counts, CorrectCounts{});
+    // Not followed, a report waits for "Rätta" as it always has.
+    Week plain;
+    plain.setDraw(notStarted());
+    plain.restore(test::startUpCodes(), LocalDateTime{2025, 5, 9, 20, 0, 0}, 120);
+    EXPECT_FALSE(plain.grading());
+}
+
+TEST(LiveDraw, anotherDrawForgetsTheHandSetResults)
+{
+    Week week = weekWithCoupons();
+    week.setFollowing(true);
+    week.setDraw(notStarted());
+    week.setResultSign(1, Sign::Two);
+    EXPECT_EQ(unplayedText(week), ".uuuuuuuuuuuu");
+    Draw next = notStarted();
+    next.drawNumber = 4901;
+    week.setDraw(next);
+    EXPECT_EQ(unplayedText(week), "uuuuuuuuuuuuu");
+}
+
+TEST(LiveDraw, anotherDrawsFirstScoresSetItsResults)
+{
+    Week week = weekWithCoupons();
+    week.setDraw(checked(Draw4900State::HalfTime));
+    week.setResultSign(2, Sign::X); // moved by hand while match 2 stood 1-3
+    EXPECT_EQ(resultText(week), "1XX2211111111");
+    // Another draw whose match 2 stands as draw 4900's did: its score is new to the week.
+    Draw next = checked(Draw4900State::HalfTime);
+    next.drawNumber = 4901;
+    week.setDraw(next);
+    EXPECT_EQ(resultText(week), "12X2211111111");
 }
 
 TEST(LiveDraw, anOpenDrawLeavesTheRowAndTheGrading)

@@ -144,6 +144,13 @@ INSTANTIATE_TEST_SUITE_P(
                   false, false},
         UploadRow{"signTwice", withFirstMLine("M8,1,1,1,1,XX2,1,1,1,X2,1,X2,1,1"), kStartUpM, false,
                   false},
+        // Two signs counted as the row count says, but the same sign twice.
+        UploadRow{"signTwiceWithItsCount", withFirstMLine("M8,1,1,1,1,XX,1,1,1,X2,1,X2,1,1"),
+                  kStartUpM, false, false},
+        UploadRow{"mWithoutItsCount", withFirstMLine("M,1,1,1,1,X2,1,1,1,X2,1,X2,1,1"), kStartUpM,
+                  false, false},
+        UploadRow{"noLetter", withFirstMLine(",1,1,1,1,X2,1,1,1,X2,1,X2,1,1"), kStartUpM, false,
+                  false},
         UploadRow{"twelveMatches", withFirstMLine("M8,1,1,1,X2,1,1,1,X2,1,X2,1,1"), kStartUpM,
                   false, false},
         UploadRow{"fourteenMatches", withFirstMLine("M8,1,1,1,1,1,X2,1,1,1,X2,1,X2,1,1"), kStartUpM,

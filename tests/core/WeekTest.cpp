@@ -320,10 +320,19 @@ const Action fetchedDraw4971 = [](Week& w) {
     w.setDraw(draw);
 };
 
+const Action filledPrevious = [](Week& w) {
+    w.fillInClosingTurnover(FilledTurnover{17'551'924, TurnoverSource::PreviousDraw});
+};
+const Action filledOwn = [](Week& w) {
+    w.fillInClosingTurnover(FilledTurnover{21'527'062, TurnoverSource::OwnAtClose});
+};
+const Action filledNone = [](Week& w) { w.fillInClosingTurnover(std::nullopt); };
+
 struct TurnoverRow {
     const char* name;
     std::vector<Action> actions;
     std::optional<std::int64_t> kronor;
+    TurnoverSource source;
 };
 
 void PrintTo(const TurnoverRow& row, std::ostream* os)
@@ -360,7 +369,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 class WeekTurnover : public ::testing::TestWithParam<TurnoverRow> {};
 
-// The turnover at close of play is the held draw's: it lives and goes with it.
+// The turnover at close of play is the held draw's: it lives and goes with it, and what the
+// program fills in never goes over what the player typed for it.
 TEST_P(WeekTurnover, belongsToTheDrawHeld)
 {
     Week week;
@@ -368,30 +378,157 @@ TEST_P(WeekTurnover, belongsToTheDrawHeld)
         action(week);
     }
     EXPECT_EQ(week.closingTurnover(), GetParam().kronor);
+    EXPECT_EQ(week.turnoverSource(), GetParam().source);
 }
+
+constexpr auto kNone = TurnoverSource::None;
+constexpr auto kTyped = TurnoverSource::Typed;
 
 INSTANTIATE_TEST_SUITE_P(
     Actions, WeekTurnover,
     ::testing::Values(
-        TurnoverRow{"noneAtStart", {}, std::nullopt},
-        TurnoverRow{"notWithoutADraw", {turnover20m}, std::nullopt},
-        TurnoverRow{"setForTheDraw", {fetchedDraw, turnover20m}, 20'000'000},
-        TurnoverRow{
-            "clearedByThePlayer", {fetchedDraw, turnover20m, turnoverCleared}, std::nullopt},
+        TurnoverRow{"noneAtStart", {}, std::nullopt, kNone},
+        TurnoverRow{"notWithoutADraw", {turnover20m}, std::nullopt, kNone},
+        TurnoverRow{"notFilledInWithoutADraw", {filledOwn}, std::nullopt, kNone},
+        TurnoverRow{"setForTheDraw", {fetchedDraw, turnover20m}, 20'000'000, kTyped},
+        TurnoverRow{"clearedByThePlayer",
+                    {fetchedDraw, turnover20m, turnoverCleared},
+                    std::nullopt,
+                    kTyped},
         TurnoverRow{"signsAndGradingKeepIt",
                     {fetchedDraw, turnover20m, klar, ratta, resultXOnNine, secureFifth},
-                    20'000'000},
+                    20'000'000,
+                    kTyped},
+        TurnoverRow{"itsOwnResultKeepsIt",
+                    {fetchedDraw, turnover20m, klar, resultOf4970},
+                    20'000'000,
+                    kTyped},
         TurnoverRow{
-            "itsOwnResultKeepsIt", {fetchedDraw, turnover20m, klar, resultOf4970}, 20'000'000},
-        TurnoverRow{"theSameDrawAgainKeepsIt", {fetchedDraw, turnover20m, fetchedDraw}, 20'000'000},
+            "theSameDrawAgainKeepsIt", {fetchedDraw, turnover20m, fetchedDraw}, 20'000'000, kTyped},
         TurnoverRow{
-            "anotherDrawDropsIt", {fetchedDraw, turnover20m, fetchedDraw4971}, std::nullopt},
+            "anotherDrawDropsIt", {fetchedDraw, turnover20m, fetchedDraw4971}, std::nullopt, kNone},
         TurnoverRow{"anotherDrawsResultDropsIt",
                     {fetchedDraw, turnover20m, klar, resultOf4973},
-                    std::nullopt},
+                    std::nullopt,
+                    kNone},
         TurnoverRow{
-            "reopenedReportDropsIt", {fetchedDraw, turnover20m, klar, reopen}, std::nullopt}),
+            "reopenedReportDropsIt", {fetchedDraw, turnover20m, klar, reopen}, std::nullopt, kNone},
+        TurnoverRow{"filledInForTheDraw",
+                    {fetchedDraw, filledPrevious},
+                    17'551'924,
+                    TurnoverSource::PreviousDraw},
+        TurnoverRow{"filledInAnew",
+                    {fetchedDraw, filledPrevious, filledOwn},
+                    21'527'062,
+                    TurnoverSource::OwnAtClose},
+        TurnoverRow{
+            "filledInWithNothing", {fetchedDraw, filledPrevious, filledNone}, std::nullopt, kNone},
+        TurnoverRow{
+            "typedOverFilledIn", {fetchedDraw, filledPrevious, turnover20m}, 20'000'000, kTyped},
+        TurnoverRow{
+            "typedStaysOverFilledIn", {fetchedDraw, turnover20m, filledOwn}, 20'000'000, kTyped},
+        TurnoverRow{"clearedStaysOverFilledIn",
+                    {fetchedDraw, turnover20m, turnoverCleared, filledOwn},
+                    std::nullopt,
+                    kTyped},
+        TurnoverRow{"theSameDrawAgainKeepsWhereFrom",
+                    {fetchedDraw, filledPrevious, fetchedDraw},
+                    17'551'924,
+                    TurnoverSource::PreviousDraw},
+        TurnoverRow{"anotherDrawTakesFilledInOverTyped",
+                    {fetchedDraw, turnover20m, fetchedDraw4971, filledOwn},
+                    21'527'062,
+                    TurnoverSource::OwnAtClose}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// What the player gives for the draw held besides the turnover: his own percentages (match 5:
+// 50 % 1, 30 % X, 20 % 2) and the jackpot.
+OwnPercentRow ownFifth()
+{
+    OwnPercentRow row{};
+    row[4] = OwnPercent{50, 30, 20};
+    return row;
+}
+const Action figures = [](Week& w) {
+    w.setClosingTurnover(20'000'000);
+    w.setOwnPercent(ownFifth());
+    w.setJackpot(15'000'000);
+};
+
+struct FiguresRow {
+    const char* name;
+    std::vector<Action> actions;
+    bool kept; // the figures as set, else none at all
+};
+
+void PrintTo(const FiguresRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class WeekDrawFigures : public ::testing::TestWithParam<FiguresRow> {};
+
+// The own percentages and the jackpot go with the draw, as the turnover does.
+TEST_P(WeekDrawFigures, belongToTheDrawHeld)
+{
+    Week week;
+    for (const Action& action : GetParam().actions) {
+        action(week);
+    }
+    const bool kept = GetParam().kept;
+    EXPECT_EQ(week.closingTurnover(),
+              kept ? std::optional<std::int64_t>(20'000'000) : std::nullopt);
+    EXPECT_EQ(week.ownPercent(), kept ? ownFifth() : OwnPercentRow{});
+    EXPECT_EQ(week.jackpot(), kept ? std::optional<std::int64_t>(15'000'000) : std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, WeekDrawFigures,
+    ::testing::Values(
+        FiguresRow{"notWithoutADraw", {figures}, false},
+        FiguresRow{"setForTheDraw", {fetchedDraw, figures}, true},
+        FiguresRow{"signsAndGradingKeepThem",
+                   {fetchedDraw, figures, klar, ratta, resultXOnNine, secureFifth},
+                   true},
+        FiguresRow{"itsOwnResultKeepsThem", {fetchedDraw, figures, klar, resultOf4970}, true},
+        FiguresRow{"theSameDrawAgainKeepsThem", {fetchedDraw, figures, fetchedDraw}, true},
+        FiguresRow{"anotherDrawDropsThem", {fetchedDraw, figures, fetchedDraw4971}, false},
+        FiguresRow{
+            "anotherDrawsResultDropsThem", {fetchedDraw, figures, klar, resultOf4973}, false},
+        FiguresRow{"reopenedReportDropsThem", {fetchedDraw, figures, klar, reopen}, false},
+        FiguresRow{"aFreshDrawAfterADroppedOneStartsBare",
+                   {fetchedDraw, figures, fetchedDraw4971, fetchedDraw},
+                   false}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(Week, forecastInputsAreTheDrawAndWhatThePlayerGaveForIt)
+{
+    Week week;
+    EXPECT_EQ(week.forecastInputs(), std::nullopt);
+    fetchedDraw(week);
+    EXPECT_EQ(week.forecastInputs(), (ForecastInputs{draw4970(), {}, 0, std::nullopt}));
+    figures(week);
+    EXPECT_EQ(week.forecastInputs(), (ForecastInputs{draw4970(), ownFifth(), 20'000'000,
+                                                     std::optional<std::int64_t>(15'000'000)}));
+}
+
+TEST(Week, allTheSignsAtOnceAreOneChange)
+{
+    const SignCodeRow mixed = test::mixedExampleCodes();
+    Week week;
+    fetchedDraw(week);
+    klar(week);
+    ratta(week);
+    const Week graded = week;
+    week.setSignCodes(test::startUpCodes());
+    EXPECT_EQ(week, graded) << "the same signs again keep the system and its grading";
+    week.setSignCodes(mixed);
+    EXPECT_EQ(week.signCodes(), mixed);
+    EXPECT_FALSE(week.system());
+    EXPECT_FALSE(week.grading());
+    EXPECT_EQ(week.draw(), graded.draw());
+    EXPECT_EQ(week.resultRow(), graded.resultRow());
+}
 
 TEST(Week, aDrawKeepsTheSignsAndTheSystem)
 {

@@ -91,12 +91,16 @@ table = w.control(pyatspi.ROLE_TABLE, name="Omgångens matcher").queryTable()
 scores = [table.getAccessibleAt(row, 7).name for row in (0, 1, 6)]
 if scores != ["–", "1–3  Slut", "1–0  Halvtid"]:
     w.fail("the column Ställning shows %r" % scores)
-results = "".join(w.label_text("Resultat match %d" % m) for m in range(1, 14))
-if results != "12X2211111111":
+# Only the started matches have a sign; the others none, and a screen reader says so.
+results = "".join(w.label_text("Resultat match %d" % m) or "." for m in range(1, 14))
+if results != ".2X22.11.....":
     w.fail("the result row at half time is %s" % results)
+if w.slider_text("Resultat match 1") != "ej spelad":
+    w.fail("result slider 1 reads as %r, not ej spelad" % w.slider_text("Resultat match 1"))
 
-# Off from the menu: no more asking. On again: asked at once.
+# Off from the menu: no more asking, and the row is whole again. On again: asked at once.
 w.choose("Omgång", "Följ omgången")
+w.expect_label("Resultat match 1", "1", "the row is not whole once following is off")
 
 
 def line_shown():

@@ -124,6 +124,15 @@ if b"\r\nDe s\xe4kra matcherna.valt tecken   1.X  2.1  3.1  4.1  " not in open(r
 if not w.label_text("Rader och vinstrader").startswith("Rader: 80   Kostnad: 80 kr"):
     w.fail("the rows-and-cost line is wrong")
 
+# Draw 4970 closed long ago on this clock and none of its matches has a score: it is followed,
+# so no result has a sign until the player sets one, and a screen reader says so. Following
+# switched off, the row is whole again.
+w.expect_label("Resultat match 5", "", "an unplayed match shows a sign while followed")
+if w.slider_text("Resultat match 5") != "ej spelad":
+    w.fail("result slider 5 reads as %r, not ej spelad" % w.slider_text("Resultat match 5"))
+w.choose("Omgång", "Följ omgången")
+w.expect_label("Resultat match 5", "1", "the row is not whole once following is off")
+
 # Result row: X on match 1 and on matches 9 and 13, which is coupon 9's single row.
 for match in (1, 9, 13):
     w.step_right("Resultat match %d" % match)

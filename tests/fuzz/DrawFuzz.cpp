@@ -10,6 +10,7 @@
 #include "core/forecast/SystemChance.h"
 #include "core/operator/Draw.h"
 #include "core/operator/DrawCheck.h"
+#include "core/operator/DrawOfTheWeek.h"
 #include "core/operator/DrawTexts.h"
 #include "core/operator/LiveDraw.h"
 #include "core/operator/OperatorTime.h"
@@ -174,6 +175,16 @@ void checkAccepted(const Draw& draw)
     for (std::size_t m = 0; m < row.size(); ++m) {
         require(!row[m] || week.resultRow()[m] == *row[m]);
     }
+    // Followed, exactly the matches not started have no result, and they grade for no row.
+    week.setFollowing(true);
+    const UnplayedMatches unplayed = week.unplayed();
+    for (std::size_t m = 0; m < unplayed.size(); ++m) {
+        require(unplayed[m] == !hasStarted(draw.matches[m]));
+    }
+    const auto close = parseOperatorTime(draw.regCloseTime);
+    const long long closeUtc = utcSeconds(close->local, close->offsetMinutes);
+    require(!followingLine(counts, closeUtc).empty());
+    require(drawOfTheWeek(*close, {{draw.drawNumber, *close}}, {}) == draw.drawNumber);
     drawNumberText(draw);
     closeOfPlayText(draw);
     turnoverText(draw);

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the operator's JSON: any bytes may come from the network or from a file
 // the player opens. Whatever is accepted must hold what the checks promise, and its payout must
-// stay in range for the largest week the system makes. The previous draw's turnover and the
-// turnover field read from the same bytes.
+// stay in range for the largest week the system makes. The previous draw's turnover, the
+// turnover field and the week's draw from a calendar or draw list read from the same bytes.
 #include "app/operator/JsonValues.h"
 #include "app/operator/OperatorJson.h"
 #include "core/forecast/ForecastTexts.h"
 #include "core/grading/Payout.h"
+#include "core/operator/DrawOfTheWeek.h"
 #include "core/operator/DrawResult.h"
+#include "core/operator/OperatorTime.h"
 
 #include <QByteArray>
 
@@ -20,8 +22,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     // A file is first told apart by its shape: whatever reads as an object is one.
     const JsonValues::Shape shape = JsonValues::shapeOf(bytes);
-    OperatorJson::readCalendar(bytes);
-    OperatorJson::readDrawList(bytes);
+    // Read as the result calendar and the draw list, the week's draw at any moment is one of
+    // theirs, and only ever the first whose close is ahead when none closes in that week.
+    const auto calendar = OperatorJson::readCalendar(bytes);
+    const auto draws = OperatorJson::readDrawList(bytes);
+    for (const trivane::DrawClose& entry : calendar) {
+        for (const long long shift : {-86400LL * 6, -1LL, 0LL, 1LL, 86400LL}) {
+            const long long at =
+                trivane::utcSeconds(entry.close.local, entry.close.offsetMinutes) + shift;
+            const trivane::OperatorTime moment = trivane::swedishTime(at);
+            const long long weekEnd = trivane::swedishWeekEnd(at);
+            if (weekEnd <= at || weekEnd > at + 7 * 86400 + 3600) {
+                std::abort();
+            }
+            const auto week = trivane::drawOfTheWeek(moment, calendar, draws);
+            bool listed = false;
+            for (const auto* list : {&calendar, &draws}) {
+                for (const trivane::DrawClose& draw : *list) {
+                    listed = listed || (week && draw.drawNumber == *week);
+                }
+            }
+            if (week && !listed) {
+                std::abort();
+            }
+        }
+    }
     // The same bytes as typed into the turnover field: a figure that reads is shown again as
     // the same figure.
     const std::string_view typed(bytes.constData(), static_cast<std::size_t>(bytes.size()));

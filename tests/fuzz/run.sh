@@ -7,6 +7,8 @@
 #                              UTF-8, one cut off, one with a NUL) and tests/data/uploads
 #   run.sh BUILD_DIR result    the operator's JSON, seeded with tests/data/operator
 #   run.sh BUILD_DIR draw      a week's draw in the operator's JSON, seeded with its answers
+#   run.sh BUILD_DIR season    a kept week's record as the season's database holds it, seeded
+#                              with tests/data/season
 # Skips (77) where clang is missing.
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
@@ -47,6 +49,11 @@ draw)
     seeds=("$source_dir"/tests/data/operator/draw*.json)
     max_len=40000
     ;;
+season)
+    sources=("$source_dir/tests/fuzz/SeasonRecordFuzz.cpp")
+    seeds=("$source_dir"/tests/data/season/*.txt)
+    max_len=2000
+    ;;
 *)
     echo "unknown fuzz target $target"
     exit 2
@@ -54,5 +61,6 @@ draw)
 esac
 clang++ "${sources[@]}" "${core_sources[@]}" "${flags[@]}" -o "$build_dir/fuzz/$target-fuzz"
 cp "${seeds[@]}" "$corpus/"
+# A crash fails the test: libFuzzer's own exit code for it, 77, is the one ctest reads as a skip.
 "$build_dir/fuzz/$target-fuzz" -max_total_time="$seconds" -max_len="$max_len" \
-    -print_final_stats=1 "$corpus"
+    -error_exitcode=1 -artifact_prefix="$build_dir/fuzz/$target-" -print_final_stats=1 "$corpus"

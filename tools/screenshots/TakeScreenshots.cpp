@@ -7,6 +7,7 @@
 // folder; the tool makes it and removes it again, and uses a scratch folder when it is there.
 #include "app/platform/Clock.h"
 #include "app/platform/Settings.h"
+#include "app/season/SeasonStore.h"
 #include "app/widgets/FormNames.h"
 #include "app/widgets/MessageBox.h"
 #include "app/window/MainWindow.h"
@@ -98,6 +99,7 @@ int main(int argc, char* argv[])
     });
     // Nor do the player's settings (a zoom, recent reports) change the pictures, or they them.
     Settings::keepIn(scratch.path());
+    SeasonStore::keepIn(scratch.path());
 
     MainWindow window;
     window.show();

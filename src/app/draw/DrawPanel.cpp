@@ -2,8 +2,8 @@
 #include "app/draw/DrawPanel.h"
 
 #include "app/draw/ForecastView.h"
+#include "app/draw/KronorField.h"
 #include "app/draw/MatchTable.h"
-#include "app/draw/TurnoverField.h"
 #include "app/widgets/LayoutUnits.h"
 #include "core/forecast/ForecastTexts.h"
 #include "core/operator/DrawTexts.h"
@@ -13,6 +13,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace trivane;
 
@@ -68,8 +70,9 @@ DrawPanel::DrawPanel(QWidget* parent)
     LayoutUnits::fixSize(content, kPanelWidth, kPanelHeight);
     LayoutUnits::setFont(content, 8);
     buildHeadings(content);
-    buildTurnoverField(content);
+    buildFigureFields(content);
     m_table = new MatchTable(content, kLeft, kTableTop);
+    connect(m_table, &MatchTable::oddsDoubleClicked, this, &DrawPanel::ownPercentAsked);
     buildChance(content);
     buildFollowLines();
     setWidget(content);
@@ -95,16 +98,28 @@ void DrawPanel::buildHeadings(QWidget* content)
     LayoutUnits::place(m_turnover, kLeft, 660, kWidth, 255);
 }
 
-void DrawPanel::buildTurnoverField(QWidget* content)
+void DrawPanel::buildFigureFields(QWidget* content)
 {
-    auto* label = new QLabel(QStringLiteral("Omsättning vid spelstopp:"), content);
-    label->setObjectName(QStringLiteral("closingTurnoverLabel"));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setAccessibleDescription(QStringLiteral("Fältets rubrik"));
-    LayoutUnits::place(label, kLeft, 960, 2280, 300);
-    m_turnoverField = new TurnoverField(content);
-    label->setBuddy(m_turnoverField);
-    LayoutUnits::place(m_turnoverField, kLeft + 2280, 960, 1560, 300);
+    const auto field = [content](const QString& name, const QString& text, int top) {
+        auto* label = new QLabel(text + QLatin1Char(':'), content);
+        label->setObjectName(name + QStringLiteral("Label"));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setAccessibleDescription(QStringLiteral("Fältets rubrik"));
+        LayoutUnits::place(label, kLeft, top, 2280, 300);
+        auto* edit = new KronorField(content, name, text);
+        label->setBuddy(edit);
+        LayoutUnits::place(edit, kLeft + 2280, top, 1560, 300);
+        return edit;
+    };
+    m_turnoverField =
+        field(QStringLiteral("closingTurnover"), QStringLiteral("Omsättning vid spelstopp"), 960);
+    // Where the turnover came from, in small type under its field; nothing for the player's own.
+    m_turnoverSource =
+        line(content, QStringLiteral("turnoverSource"), QStringLiteral("Omsättningens källa"));
+    LayoutUnits::setFont(m_turnoverSource, 6.75);
+    LayoutUnits::place(m_turnoverSource, kLeft + 2280, 1260, kWidth - 2280, 210);
+    m_jackpotField =
+        field(QStringLiteral("jackpot"), QStringLiteral("Jackpott till 13 rätt"), 1500);
 }
 
 void DrawPanel::buildChance(QWidget* content)
@@ -138,18 +153,27 @@ void DrawPanel::buildChance(QWidget* content)
 void DrawPanel::render(const Week& week, bool wanted)
 {
     const std::optional<Draw>& draw = week.draw();
-    m_table->render(draw);
+    m_table->render(draw, week.ownPercent());
     if (draw) {
         showHeadings(*draw);
-        const ChanceLines chance = chanceLines(week.signCodes(), draw);
+        const ChanceLines chance = chanceLines(week.signCodes(), draw, week.ownPercent());
         m_chanceHeading->setText(qt(chance.heading));
         for (std::size_t k = 0; k < m_chance.size(); ++k) {
             m_chance[k]->setText(qt(chance.lines[k]));
         }
         m_turnoverField->show(week.closingTurnover());
+        const QString source = qt(turnoverSourceText(week.turnoverSource(), *draw));
+        m_turnoverSource->setText(source);
+        m_turnoverSource->setVisible(!source.isEmpty());
+        m_jackpotField->show(week.jackpot());
         m_forecast->render(week);
     }
     setVisible(draw.has_value() && wanted);
+}
+
+std::optional<SeasonForecast> DrawPanel::shownWorth(const Week& week) const
+{
+    return isVisible() ? m_forecast->shownWorth(week) : std::nullopt;
 }
 
 void DrawPanel::showHeadings(const Draw& draw)
@@ -195,4 +219,20 @@ void DrawPanel::renderFollowing(const Week& week, const QString& followLine)
         // The panel takes its new height now, so the window fits it in this same render.
         layout()->activate();
     }
+}
+
+void DrawPanel::offerWidth(int spare)
+{
+    const int widening = std::clamp(m_table->namesShortfall(), 0, std::max(spare, 0));
+    m_table->widen(widening);
+    if (widening != this->widening()) {
+        widget()->setFixedWidth(LayoutUnits::toPixels(kPanelWidth) + widening);
+        // The panel takes its new width now, so the window fits it in this same render.
+        layout()->activate();
+    }
+}
+
+int DrawPanel::widening() const
+{
+    return widget()->width() - LayoutUnits::toPixels(kPanelWidth);
 }

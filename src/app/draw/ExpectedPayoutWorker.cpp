@@ -45,8 +45,7 @@ void ExpectedPayoutWorker::run()
             job = std::move(*m_waiting);
             m_waiting.reset();
         }
-        const trivane::ExpectedPayout payout =
-            trivane::expectedPayout(job.codes, job.draw, job.turnoverKronor);
+        const trivane::ExpectedPayout payout = trivane::expectedPayout(job.codes, job.inputs);
         // Posted, never called: the answer is handled on the window's thread. A destructor
         // already running drops it, as it removes the posted events of the object it ends.
         QMetaObject::invokeMethod(

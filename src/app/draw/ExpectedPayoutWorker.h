@@ -2,13 +2,12 @@
 #pragma once
 
 #include "core/forecast/ExpectedPayout.h"
+#include "core/forecast/ForecastInputs.h"
 #include "core/model/SignCode.h"
-#include "core/operator/Draw.h"
 
 #include <QObject>
 
 #include <condition_variable>
-#include <cstdint>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -25,8 +24,7 @@ public:
     // What the estimate depends on, copied whole, so the thread shares nothing with the window.
     struct Job {
         trivane::SignCodeRow codes;
-        trivane::Draw draw;
-        std::int64_t turnoverKronor = 0;
+        trivane::ForecastInputs inputs;
         bool operator==(const Job&) const = default;
     };
     explicit ExpectedPayoutWorker(QObject* parent = nullptr);

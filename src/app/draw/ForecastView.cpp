@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPalette>
 
+#include <algorithm>
+
 using namespace trivane;
 
 namespace {
@@ -41,6 +43,8 @@ ForecastView::ForecastView(QWidget* box, QGridLayout* grid, int firstRow)
 {
     m_prognosisHeading = line(box, QStringLiteral("prognosisHeading"),
                               QStringLiteral("Rubrik för resultatradens utdelning"));
+    // Its column's width: the heading that waits for every sign is longer than the lines.
+    m_prognosisHeading->setWordWrap(true);
     grid->addWidget(m_prognosisHeading, firstRow, 1);
     for (std::size_t k = 0; k < m_prognosis.size(); ++k) {
         const QString name = QString::fromUtf8(kPrizeClassNames[k].data(),
@@ -70,30 +74,40 @@ ForecastView::ForecastView(QWidget* box, QGridLayout* grid, int firstRow)
 
 void ForecastView::render(const Week& week)
 {
-    if (!week.draw()) {
+    const auto inputs = week.forecastInputs();
+    if (!inputs) {
         return;
     }
-    const Draw& draw = *week.draw();
-    const auto turnover = week.closingTurnover();
     showPrognosis(week);
-    if (!expectedPayoutWanted(week.signCodes(), draw, turnover)) {
+    if (!expectedPayoutWanted(week.signCodes(), *inputs)) {
         // Nothing to work out: what is missing is said at once, and an answer still on its way
         // is dropped.
         m_asked.reset();
-        showExpected(draw, turnover, std::nullopt, true);
+        showExpected(*inputs, std::nullopt, true);
         return;
     }
-    const ExpectedPayoutWorker::Job job{week.signCodes(), draw, *turnover};
+    const ExpectedPayoutWorker::Job job{week.signCodes(), *inputs};
     if (m_answered == job) {
         m_asked.reset();
-        showExpected(draw, turnover, m_figures, true);
+        showExpected(*inputs, m_figures, true);
         return;
     }
     if (m_asked != job) {
         m_asked = job;
         m_worker->request(job);
     }
-    showExpected(draw, turnover, m_figures, false);
+    showExpected(*inputs, m_figures, false);
+}
+
+std::optional<SeasonForecast> ForecastView::shownWorth(const Week& week) const
+{
+    const auto inputs = week.forecastInputs();
+    if (!inputs || !m_answered || !m_figures ||
+        *m_answered != ExpectedPayoutWorker::Job{week.signCodes(), *inputs}) {
+        return std::nullopt;
+    }
+    return SeasonForecast{m_figures->total, inputs->turnoverKronor, inputs->jackpotKronor,
+                          inputs->ownPercent};
 }
 
 void ForecastView::onWorkedOut(const ExpectedPayoutWorker::Job& job, const ExpectedPayout& payout)
@@ -104,13 +118,13 @@ void ForecastView::onWorkedOut(const ExpectedPayoutWorker::Job& job, const Expec
     m_asked.reset();
     m_answered = job;
     m_figures = payout.forecast;
-    showExpected(job.draw, job.turnoverKronor, m_figures, true);
+    showExpected(job.inputs, m_figures, true);
 }
 
-void ForecastView::showExpected(const Draw& draw, std::optional<std::int64_t> turnover,
+void ForecastView::showExpected(const ForecastInputs& inputs,
                                 const std::optional<PayoutForecast>& forecast, bool current)
 {
-    const ExpectedPayoutLines lines = expectedPayoutLines(draw, turnover, forecast);
+    const ExpectedPayoutLines lines = expectedPayoutLines(inputs, forecast);
     m_expectedHeading->setText(qt(lines.heading));
     for (std::size_t k = 0; k < m_expected.size(); ++k) {
         m_expected[k]->setText(qt(lines.lines[k]));
@@ -130,8 +144,11 @@ void ForecastView::showPrognosis(const Week& week)
         return;
     }
     ClassLines lines;
+    const UnplayedMatches unplayed = week.unplayed();
     if (week.drawResult()) {
         lines = settledPayoutLines(*week.drawResult());
+    } else if (std::find(unplayed.begin(), unplayed.end(), true) != unplayed.end()) {
+        lines = prognosisAwaitingLines();
     } else {
         std::optional<ClassAmounts> amounts;
         const auto turnover = week.closingTurnover();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/draw/ExpectedPayoutWorker.h"
+#include "core/season/SeasonWeek.h"
 #include "core/week/Week.h"
 
 #include <QObject>
@@ -26,10 +27,13 @@ public:
     ForecastView(QWidget* box, QGridLayout* grid, int firstRow);
 
     void render(const trivane::Week& week);
+    // What the panel shows the week's system is worth, with what it was worked out from, while
+    // those figures are the week's own; nullopt while none or older ones are shown.
+    std::optional<trivane::SeasonForecast> shownWorth(const trivane::Week& week) const;
 
 private:
     void onWorkedOut(const ExpectedPayoutWorker::Job& job, const trivane::ExpectedPayout& payout);
-    void showExpected(const trivane::Draw& draw, std::optional<std::int64_t> turnover,
+    void showExpected(const trivane::ForecastInputs& inputs,
                       const std::optional<trivane::PayoutForecast>& forecast, bool current);
     void showPrognosis(const trivane::Week& week);
 

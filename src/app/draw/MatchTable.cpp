@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/draw/MatchTable.h"
 
+#include "app/draw/TeamNames.h"
 #include "app/widgets/LayoutUnits.h"
 #include "app/widgets/PlainText.h"
+#include "core/forecast/OwnPercentTexts.h"
 #include "core/operator/DrawTexts.h"
 #include "core/operator/LiveDraw.h"
 
@@ -20,6 +22,8 @@ namespace {
 
 // The ground of a sign the public underplays, the light green of the program's legend.
 const QColor kUnderplayed(0x80, 0xFF, 0x80);
+// The ground of the odds cells that hold the player's own percentages instead.
+const QColor kOwn(0xFF, 0xFF, 0xC0);
 
 constexpr int kMatchColumn = 2505;
 constexpr int kPublicColumn = 405;
@@ -49,35 +53,6 @@ QLabel* groupHeader(QWidget* parent, const QString& text, int left, int top, int
     return label;
 }
 
-// The match's cell text in `room` pixels: whole when it fits; else each team cut short on its
-// own, the shorter name keeping what it needs, so that both teams show.
-QString fittedNames(const QFontMetrics& metrics, const DrawMatch& match, int room)
-{
-    const QString whole = qt(matchCellText(match));
-    if (metrics.horizontalAdvance(whole) <= room) {
-        return whole;
-    }
-    DrawMatch fitted = match;
-    fitted.home.clear();
-    fitted.away.clear();
-    const QString home = qt(match.home);
-    const QString away = qt(match.away);
-    const int names = room - metrics.horizontalAdvance(qt(matchCellText(fitted)));
-    int homeRoom = std::min(names / 2, metrics.horizontalAdvance(home));
-    int awayRoom = std::min(names - homeRoom, metrics.horizontalAdvance(away));
-    homeRoom = std::min(names - awayRoom, metrics.horizontalAdvance(home));
-    // The parts measured apart may come to a pixel more together.
-    for (;;) {
-        fitted.home = metrics.elidedText(home, Qt::ElideRight, std::max(homeRoom, 0)).toStdString();
-        fitted.away = metrics.elidedText(away, Qt::ElideRight, std::max(awayRoom, 0)).toStdString();
-        const QString text = qt(matchCellText(fitted));
-        if (metrics.horizontalAdvance(text) <= room || (homeRoom <= 0 && awayRoom <= 0)) {
-            return text;
-        }
-        --(homeRoom > awayRoom ? homeRoom : awayRoom);
-    }
-}
-
 QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment)
 {
     auto* item = new QTableWidgetItem(text);
@@ -93,8 +68,9 @@ MatchTable::MatchTable(QWidget* parent, int left, int top)
 {
     const int firstPublic = left + kMatchColumn;
     const int firstOdds = firstPublic + 3 * kPublicColumn;
-    groupHeader(parent, QStringLiteral("Svenska folket"), firstPublic, top, 3 * kPublicColumn);
-    groupHeader(parent, QStringLiteral("Odds"), firstOdds, top, 3 * kOddsColumn);
+    m_publicHeading =
+        groupHeader(parent, QStringLiteral("Svenska folket"), firstPublic, top, 3 * kPublicColumn);
+    m_oddsHeading = groupHeader(parent, QStringLiteral("Odds"), firstOdds, top, 3 * kOddsColumn);
     // Over the headings on the parent, as though made after them.
     raise();
 
@@ -114,6 +90,11 @@ MatchTable::MatchTable(QWidget* parent, int left, int top)
     buildHeadings();
     LayoutUnits::place(this, left, top, kTableWidth,
                        LayoutUnits::kMatchRowHeight * (kMatchCount + 1));
+    connect(this, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
+        if (column >= kFirstOdds && column < kFirstOdds + 3) {
+            emit oddsDoubleClicked(row + 1);
+        }
+    });
 }
 
 void MatchTable::buildHeadings()
@@ -158,29 +139,60 @@ void MatchTable::sizeTable()
     m_sizedAt = LayoutUnits::zoom();
 }
 
-void MatchTable::render(const std::optional<Draw>& draw)
+void MatchTable::render(const std::optional<Draw>& draw, const OwnPercentRow& own)
 {
     const bool zoomed = m_sizedAt != LayoutUnits::zoom();
     if (zoomed) {
         sizeTable();
     }
-    fitScoreColumn(draw);
     // The cells carry fonts of their own: made again at another zoom.
-    if (draw && (draw != m_shown || zoomed)) {
-        for (int row = 0; row < kMatchCount; ++row) {
-            showMatch(row, draw->matches[static_cast<std::size_t>(row)]);
-        }
-    }
+    const bool anew = draw && (draw != m_shown || own != m_shownOwn || zoomed);
     m_shown = draw;
+    m_shownOwn = own;
+    fitScoreColumn();
+    if (anew) {
+        showMatches();
+    }
 }
 
-void MatchTable::showMatch(int row, const DrawMatch& match)
+void MatchTable::showMatches()
+{
+    for (std::size_t m = 0; m_shown && m < m_shown->matches.size(); ++m) {
+        showMatch(static_cast<int>(m), m_shown->matches[m], m_shownOwn[m]);
+    }
+}
+
+int MatchTable::layoutMatchColumn() const
+{
+    return LayoutUnits::toPixels(hasScores(m_shown) ? kMatchColumn - kScoreColumn : kMatchColumn);
+}
+
+int MatchTable::namesShortfall() const
+{
+    const int wanted = m_shown ? TeamNames::widest(fontMetrics(), *m_shown) : 0;
+    return std::max(0, wanted + TeamNames::cellMargin(*style()) - layoutMatchColumn());
+}
+
+void MatchTable::widen(int pixels)
+{
+    m_widened = pixels;
+    resize(LayoutUnits::toPixels(kTableWidth) + pixels, height());
+    for (QLabel* heading : {m_publicHeading, m_oddsHeading}) {
+        LayoutUnits::placeFurtherRight(heading, pixels);
+    }
+    if (columnWidth(0) != layoutMatchColumn() + pixels) {
+        setColumnWidth(0, layoutMatchColumn() + pixels);
+        showMatches();
+    }
+}
+
+void MatchTable::showMatch(int row, const DrawMatch& match, const std::optional<OwnPercent>& own)
 {
     const QString names = qt(matchCellText(match));
     // Names too long for the column are cut short team by team; the tooltip then holds them
     // whole, and the event comment that the " *" marks. A screen reader reads them whole.
-    const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
-    const QString shown = fittedNames(fontMetrics(), match, columnWidth(0) - margin);
+    const int room = columnWidth(0) - TeamNames::cellMargin(*style());
+    const QString shown = TeamNames::fitted(fontMetrics(), match, room);
     auto* name = cell(shown, Qt::AlignLeft);
     name->setData(Qt::AccessibleTextRole, names);
     QStringList tip;
@@ -195,7 +207,7 @@ void MatchTable::showMatch(int row, const DrawMatch& match)
     for (std::size_t s = 0; s < kSigns.size(); ++s) {
         const int column = static_cast<int>(s);
         auto* folket = cell(qt(publicText(match, kSigns[s])), Qt::AlignHCenter);
-        if (const auto mark = underplayedText(match, kSigns[s])) {
+        if (const auto mark = underplayedText(match, kSigns[s], own)) {
             QFont bold = font();
             bold.setBold(true);
             folket->setFont(bold);
@@ -203,7 +215,21 @@ void MatchTable::showMatch(int row, const DrawMatch& match)
             folket->setToolTip(qt(*mark));
         }
         setItem(row, kFirstPublic + column, folket);
-        setItem(row, kFirstOdds + column, cell(qt(oddsText(match, kSigns[s])), Qt::AlignRight));
+        if (!own) {
+            setItem(row, kFirstOdds + column, cell(qt(oddsText(match, kSigns[s])), Qt::AlignRight));
+            continue;
+        }
+        // The player's own figures, set apart from odds by their ground and "%"; what they
+        // stand for instead of is said whole in the tooltip and to a screen reader.
+        auto* figure = cell(qt(ownPercentCellText(*own, kSigns[s])), Qt::AlignRight);
+        const QString description = qt(ownPercentDescription(*own, match));
+        QFont italic = font();
+        italic.setItalic(true);
+        figure->setFont(italic);
+        figure->setBackground(kOwn);
+        figure->setToolTip(plainToolTip(description));
+        figure->setData(Qt::AccessibleTextRole, description);
+        setItem(row, kFirstOdds + column, figure);
     }
 }
 
@@ -232,12 +258,12 @@ bool MatchTable::hasScores(const std::optional<Draw>& draw)
     return draw && (isClosedByState(*draw) || isSettled(*draw));
 }
 
-void MatchTable::fitScoreColumn(const std::optional<Draw>& draw)
+void MatchTable::fitScoreColumn()
 {
     // Before the names are shown, so that a name's tooltip knows the width it has.
-    const bool live = hasScores(draw);
+    const bool live = hasScores(m_shown);
     showScoreColumn(live);
-    setColumnWidth(0, LayoutUnits::toPixels(live ? kMatchColumn - kScoreColumn : kMatchColumn));
+    setColumnWidth(0, layoutMatchColumn() + m_widened);
     if (live) {
         setColumnWidth(kScoreIndex, LayoutUnits::toPixels(kScoreColumn));
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/grading/ResultRowColumn.h"
 
+#include "app/widgets/FocusFrameScrollBar.h"
 #include "app/widgets/FormNames.h"
 #include "app/widgets/LayoutUnits.h"
 
@@ -43,6 +44,15 @@ ResultRowColumn::ResultRowColumn(QWidget* form)
         slider->hide();
         connect(slider, &QScrollBar::valueChanged, this,
                 [this, match](int value) { onResultSliderMoved(match, value); });
+        // An unplayed match's slider pushed against its end sets the sign it stands at, so
+        // every sign can be set by hand, that one too.
+        connect(slider, &QScrollBar::actionTriggered, this, [this, match, slider](int) {
+            const auto* signless = qobject_cast<FocusFrameScrollBar*>(slider);
+            if (signless != nullptr && signless->isSignless() &&
+                slider->sliderPosition() == slider->value()) {
+                onResultSliderMoved(match, slider->value());
+            }
+        });
         m_sliders[i] = slider;
 
         auto* result = new QLabel(QStringLiteral("1"), form);
@@ -91,12 +101,16 @@ void ResultRowColumn::setRowVisible(bool visible)
     }
 }
 
-void ResultRowColumn::showResultRow(const ResultRow& row)
+void ResultRowColumn::showResultRow(const ResultRow& row, const UnplayedMatches& unplayed)
 {
     for (std::size_t i = 0; i < row.size(); ++i) {
         const QSignalBlocker blocker(m_sliders[i]);
         m_sliders[i]->setValue(sliderValueForResultSign(row[i]));
-        m_results[i]->setText(QString(QChar(signChar(row[i]))));
+        // A match not played has no sign, whatever position its slider keeps.
+        if (auto* slider = qobject_cast<FocusFrameScrollBar*>(m_sliders[i])) {
+            slider->setSignless(unplayed[i]);
+        }
+        m_results[i]->setText(unplayed[i] ? QString() : QString(QChar(signChar(row[i]))));
     }
 }
 

@@ -25,8 +25,9 @@ public:
     void setLegendVisible(bool visible);
     void setRowVisible(bool visible);
 
-    // Puts every slider where its result stands and writes the signs, without reporting choices.
-    void showResultRow(const trivane::ResultRow& row);
+    // Puts every slider where its result stands and writes the signs, without reporting choices;
+    // an unplayed match shows no sign and its slider stands greyed.
+    void showResultRow(const trivane::ResultRow& row, const trivane::UnplayedMatches& unplayed);
 
 signals:
     void resultSignChosen(int match, trivane::Sign sign);

@@ -37,7 +37,7 @@ QString writeFailure(WriteProblem problem, const QString& folder, const QString&
     case WriteProblem::FolderMissing:
         return QStringLiteral("mappen %1 finns inte").arg(folder);
     case WriteProblem::ReadOnly:
-        return QStringLiteral("filsystemet är skrivskyddat");
+        return QStringLiteral("mappen %1 ligger på ett skrivskyddat filsystem").arg(folder);
     case WriteProblem::Other:
         break;
     }

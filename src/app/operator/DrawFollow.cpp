@@ -6,20 +6,12 @@
 #include "app/operator/OperatorJson.h"
 #include "core/operator/DrawCheck.h"
 #include "core/operator/LiveDraw.h"
-#include "core/operator/OperatorTime.h"
 
 using namespace trivane;
 
 namespace {
 
 constexpr std::chrono::seconds kInterval{60};
-
-LocalDateTime local(const QDateTime& at)
-{
-    const QDate date = at.date();
-    const QTime time = at.time();
-    return {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
-}
 
 } // namespace
 
@@ -90,12 +82,6 @@ std::chrono::milliseconds DrawFollow::interval() const
     return whole && seconds > 0 ? std::chrono::seconds(seconds) : kInterval;
 }
 
-QDateTime DrawFollow::operatorClock(const QDateTime& at) const
-{
-    const auto close = m_held ? parseOperatorTime(m_held->regCloseTime) : std::nullopt;
-    return at.toOffsetFromUtc(close ? close->offsetMinutes * 60 : 0);
-}
-
 QString DrawFollow::line() const
 {
     switch (m_line) {
@@ -105,15 +91,15 @@ QString DrawFollow::line() const
         return QString::fromStdString(settledLine());
     case Line::Failed:
         return QString::fromStdString(
-            followFailedLine(m_failure.toStdString(), local(operatorClock(m_retryAt))));
+            followFailedLine(m_failure.toStdString(), m_retryAt.toSecsSinceEpoch()));
     case Line::Following:
         break;
     }
     if (!m_held) {
         return {};
     }
-    const auto at = m_lastAnswer ? std::optional<LocalDateTime>(local(operatorClock(*m_lastAnswer)))
-                                 : std::nullopt;
+    const auto at =
+        m_lastAnswer ? std::optional<long long>(m_lastAnswer->toSecsSinceEpoch()) : std::nullopt;
     return QString::fromStdString(followingLine(liveCounts(*m_held), at));
 }
 

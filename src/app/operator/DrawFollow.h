@@ -64,8 +64,6 @@ private:
     void dropRequest();
     void fail(const QString& reason);
     std::chrono::milliseconds interval() const;
-    // The moment as the operator's clock shows it, at the held draw's offset.
-    QDateTime operatorClock(const QDateTime& at) const;
 
     OperatorClient& m_client;
     QTimer m_timer;

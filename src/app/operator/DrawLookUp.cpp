@@ -6,7 +6,8 @@
 #include "app/operator/OperatorJson.h"
 #include "core/operator/DrawOfTheWeek.h"
 
-#include <QDate>
+#include <QDateTime>
+#include <QList>
 
 #include <memory>
 #include <vector>
@@ -19,20 +20,31 @@ void run(OperatorClient& client, const LocalDateTime& moment, QObject* context,
          const std::function<void(int)>& found, const std::function<void(const QString&)>& failed)
 {
     struct Answers {
-        int waiting = 3;
+        int waiting = 0;
         std::vector<DrawClose> calendar;
         std::vector<DrawClose> draws;
         QString failure; // the first request that got no answer, and why
     };
     auto state = std::make_shared<Answers>();
-    const auto decide = [state, moment, found, failed](const OperatorClient::Answer& answer) {
+    const QDateTime local(QDate(moment.year, moment.month, moment.day),
+                          QTime(moment.hour, moment.minute, moment.second));
+    const OperatorTime at{moment, local.offsetFromUtc() / 60};
+    // The week runs from Monday: a draw of its first days may be in the month before.
+    const QDate monday = local.date().addDays(1 - local.date().dayOfWeek());
+    const QDate month(moment.year, moment.month, 1);
+    QList<QDate> months{month, month.addMonths(1)};
+    if (monday < month) {
+        months.prepend(month.addMonths(-1));
+    }
+    state->waiting = static_cast<int>(months.size()) + 1;
+    const auto decide = [state, at, found, failed](const OperatorClient::Answer& answer) {
         if (answer.kind == OperatorClient::Answer::Kind::Failed && state->failure.isEmpty()) {
             state->failure = answer.reason;
         }
         if (--state->waiting != 0) {
             return;
         }
-        if (const auto draw = drawOfTheWeek(moment, state->calendar, state->draws)) {
+        if (const auto draw = drawOfTheWeek(at, state->calendar, state->draws)) {
             found(*draw);
         } else if (failed) {
             // A request that failed is the likelier cause than a week without a draw.
@@ -40,8 +52,7 @@ void run(OperatorClient& client, const LocalDateTime& moment, QObject* context,
                                                                   : state->failure));
         }
     };
-    const QDate month(moment.year, moment.month, 1);
-    for (const QDate& when : {month, month.addMonths(1)}) {
+    for (const QDate& when : months) {
         client.get(
             QStringLiteral("/draw/1/results/datepicker/?product=stryktipset&year=%1&month=%2")
                 .arg(when.year())

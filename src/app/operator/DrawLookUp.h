@@ -12,8 +12,9 @@ class QObject;
 
 namespace DrawLookUp {
 
-// Finds the draw of a week made at `moment`: asks the operator's result calendar for the
-// moment's month and the next, and the draw list, and once all three have answered, whatever
+// Finds the draw of a week made at `moment`, on the machine's clock: asks the operator's result
+// calendar for the moment's month and the next (and the month before when the moment's week
+// began in it), and the draw list, and once all have answered, whatever
 // they said, calls `found` with the draw they name, or `failed` with why there is none (in
 // Swedish, the whole sentence). Nothing is heard once `context` is gone.
 void run(OperatorClient& client, const trivane::LocalDateTime& moment, QObject* context,

@@ -3,16 +3,36 @@
 
 #include "core/model/Limits.h"
 
+#include <algorithm>
+
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 namespace {
 const QString kWriteTheNumber = QStringLiteral("Skriv omgångens nummer");
+const QString kLookingUp = QStringLiteral("Letar upp veckans omgång…");
+
+// As wide as the line edit needs to show the longer of its placeholders whole.
+int placeholderWidth(const QLineEdit& field)
+{
+    const QFontMetrics metrics = field.fontMetrics();
+    const int text =
+        std::max(metrics.horizontalAdvance(kWriteTheNumber), metrics.horizontalAdvance(kLookingUp));
+    QStyleOptionFrame option;
+    option.initFrom(&field);
+    option.lineWidth = field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field);
+    // The line edit keeps 2 px of its own either side of its text.
+    const QSize contents(text + 2 * 2, field.sizeHint().height());
+    return field.style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, &field).width();
+}
 } // namespace
 
 FetchResultDialog::FetchResultDialog(QWidget* parent, Asking asking)
@@ -30,6 +50,7 @@ FetchResultDialog::FetchResultDialog(QWidget* parent, Asking asking)
         new QIntValidator(1, static_cast<int>(trivane::kMaxDrawNumber), m_number));
     m_number->setAccessibleName(QStringLiteral("Omgång"));
     m_number->setPlaceholderText(kWriteTheNumber);
+    m_number->setMinimumWidth(placeholderWidth(*m_number));
     connect(m_number, &QLineEdit::textEdited, this, &FetchResultDialog::onNumberEdited);
 
     auto* form = new QFormLayout;
@@ -53,11 +74,14 @@ FetchResultDialog::FetchResultDialog(QWidget* parent, Asking asking)
     layout->addLayout(form);
     layout->addWidget(m_lookUpReason);
     layout->addWidget(buttons);
+    // Sized to its texts, the reason beneath the field included once it shows: a wrapped text
+    // gets the height it needs for the width, and the player cannot squeeze it.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void FetchResultDialog::lookingUp()
 {
-    m_number->setPlaceholderText(QStringLiteral("Letar upp veckans omgång…"));
+    m_number->setPlaceholderText(kLookingUp);
 }
 
 void FetchResultDialog::lookUpFailed(const QString& reason)

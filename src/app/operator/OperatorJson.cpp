@@ -2,8 +2,8 @@
 #include "app/operator/OperatorJson.h"
 
 #include "app/operator/JsonValues.h"
+#include "core/operator/OperatorTime.h"
 
-#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -29,24 +29,16 @@ std::optional<QJsonObject> object(const QByteArray& json)
     return document.object();
 }
 
-std::optional<LocalDateTime> localTime(const QJsonValue& value)
-{
-    const QDateTime when = QDateTime::fromString(value.toString(), Qt::ISODate);
-    if (!value.isString() || !when.isValid()) {
-        return std::nullopt;
-    }
-    const QDateTime local = when.toLocalTime();
-    return LocalDateTime{local.date().year(), local.date().month(),  local.date().day(),
-                         local.time().hour(), local.time().minute(), local.time().second()};
-}
-
 std::vector<DrawClose> closes(const QJsonValue& list, const QString& closeKey)
 {
     std::vector<DrawClose> out;
     for (const QJsonValue& entry : list.toArray()) {
         const QJsonObject draw = entry.toObject();
         const auto number = integer(draw.value(QStringLiteral("drawNumber")));
-        const auto close = localTime(draw.value(closeKey));
+        const QJsonValue closeValue = draw.value(closeKey);
+        const auto close = closeValue.isString()
+                               ? parseOperatorTime(closeValue.toString().toStdString())
+                               : std::nullopt;
         if (number && close) {
             out.push_back({*number, *close});
         }

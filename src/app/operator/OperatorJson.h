@@ -17,8 +17,8 @@ namespace OperatorJson {
 std::optional<trivane::RawDrawResult> readDrawResult(const QByteArray& json);
 
 // The draws of a result calendar month ("resultDates", or "datepicker" where that is absent)
-// or of the draw list ("draws"), each with its close in local time. Entries without a number or
-// a readable close are left out; bytes that are not a JSON object give none.
+// or of the draw list ("draws"), each with its close on the operator's clock. Entries without a
+// number or a readable close are left out; bytes that are not a JSON object give none.
 std::vector<trivane::DrawClose> readCalendar(const QByteArray& json);
 std::vector<trivane::DrawClose> readDrawList(const QByteArray& json);
 

@@ -38,7 +38,11 @@ WeekOperator::WeekOperator(Week& week, const Clock& clock, QWidget* parent)
             applyResultAnswer(answer);
         }
     });
-    connect(m_follow, &DrawFollow::changed, this, &WeekOperator::weekChanged);
+    // The week grades only what is played while its draw is followed.
+    connect(m_follow, &DrawFollow::changed, this, [this] {
+        m_week.setFollowing(m_follow->isOn());
+        emit weekChanged();
+    });
 }
 
 WeekOperator::~WeekOperator() = default;
@@ -153,33 +157,39 @@ bool WeekOperator::applyDrawAnswer(const DrawAnswer& answer, bool fromOperator)
     return true;
 }
 
+std::optional<FilledTurnover> WeekOperator::turnoverFor(const Draw& draw,
+                                                        std::optional<std::int64_t> previousOre)
+{
+    const Settings settings;
+    return startingTurnover(draw, TurnoverLookUp::closeHasPassed(draw, m_clock.now()), previousOre,
+                            settings.typedTurnoverFor(draw.drawNumber), settings.typedTurnover());
+}
+
 void WeekOperator::startTurnover(bool fromOperator)
 {
     const Draw draw = *m_week.draw();
-    const LocalDateTime now = m_clock.now();
-    const auto typed = Settings().typedTurnover();
-    m_week.setClosingTurnover(
-        startingTurnover(draw, TurnoverLookUp::closeHasPassed(draw, now), std::nullopt, typed));
-    if (!fromOperator || !TurnoverLookUp::wantsPrevious(draw, now)) {
+    m_week.fillInClosingTurnover(turnoverFor(draw, std::nullopt));
+    if (!fromOperator || !TurnoverLookUp::wantsPrevious(draw, m_clock.now())) {
         return;
     }
-    const auto filledIn = m_week.closingTurnover();
-    TurnoverLookUp::askPrevious(
-        *m_operator, draw, this, [this, draw, filledIn, typed](std::int64_t previousOre) {
-            // Only for the draw asked about, and never over what the player typed meanwhile.
-            if (m_week.draw() != draw || m_week.closingTurnover() != filledIn) {
-                return;
-            }
-            m_week.setClosingTurnover(startingTurnover(draw, false, previousOre, typed));
+    TurnoverLookUp::askPrevious(*m_operator, draw, this, [this, draw](std::int64_t ore) {
+        // Only for the draw asked about; the week keeps what the player typed meanwhile.
+        if (m_week.draw() == draw) {
+            m_week.fillInClosingTurnover(turnoverFor(draw, ore));
             emit weekChanged();
-        });
+        }
+    });
 }
 
 void WeekOperator::onTurnoverTyped(const std::optional<std::int64_t>& kronor)
 {
     m_week.setClosingTurnover(kronor);
-    if (kronor && *kronor > 0) {
-        Settings().setTypedTurnover(*kronor);
+    if (m_week.draw()) {
+        Settings settings;
+        settings.setTypedTurnoverFor(m_week.draw()->drawNumber, kronor);
+        if (kronor && *kronor > 0) {
+            settings.setTypedTurnover(*kronor);
+        }
     }
     emit weekChanged();
 }
@@ -198,6 +208,11 @@ void WeekOperator::onFollowedDrawAnswered(const Draw& draw)
 {
     if (m_week.draw() && m_week.draw()->drawNumber == draw.drawNumber) {
         m_week.setDraw(draw);
+        // Once play has closed the answers carry the draw's own final turnover, which stands
+        // for any estimate, though never for the player's figure.
+        if (playHasClosed(draw, TurnoverLookUp::closeHasPassed(draw, m_clock.now()))) {
+            m_week.fillInClosingTurnover(turnoverFor(draw, std::nullopt));
+        }
         emit weekChanged();
     }
 }

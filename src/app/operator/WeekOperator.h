@@ -75,6 +75,9 @@ private:
     bool applyDrawAnswer(const DrawAnswer& answer, bool fromOperator);
     // Fills in the turnover at close of play for the draw just held.
     void startTurnover(bool fromOperator);
+    // The turnover the field starts with for `draw`, by the rules of the forecast's texts.
+    std::optional<trivane::FilledTurnover> turnoverFor(const trivane::Draw& draw,
+                                                       std::optional<std::int64_t> previousOre);
 
     trivane::Week& m_week;
     const Clock& m_clock;

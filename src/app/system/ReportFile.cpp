@@ -13,14 +13,15 @@
 
 namespace ReportFile {
 
-Outcome write(QWidget* parent, const Clock& clock, const trivane::GeneratedSystem& system)
+Outcome write(QWidget* parent, const Clock& clock, const trivane::GeneratedSystem& system,
+              const std::function<void()>& failed)
 {
     Outcome outcome;
     const QString name = QString::fromStdString(trivane::systemReportFileName(clock.now()));
     const auto holdsAnotherSystem = [&system](std::string_view bytes) {
         return trivane::reportHoldsAnotherSystem(bytes, system);
     };
-    do {
+    for (;;) {
         const QString folder = WeekFiles::folder();
         if (!WeekFiles::mayChange(parent, folder, name, WeekFiles::Change::Replace,
                                   holdsAnotherSystem)) {
@@ -31,8 +32,14 @@ Outcome write(QWidget* parent, const Clock& clock, const trivane::GeneratedSyste
             outcome.moment = clock.now();
             return trivane::systemReportBytes(system, outcome.moment);
         });
-    } while (!outcome.file.saved && WeekFiles::offerAnotherFolder(parent, outcome.file));
-    return outcome;
+        if (outcome.file.saved) {
+            return outcome;
+        }
+        failed();
+        if (!WeekFiles::offerAnotherFolder(parent, outcome.file)) {
+            return outcome;
+        }
+    }
 }
 
 Reading read(const QString& path)

@@ -6,6 +6,7 @@
 #include "core/system/ReportReader.h"
 #include "core/text/LocalDateTime.h"
 
+#include <functional>
 #include <optional>
 
 class Clock;
@@ -23,8 +24,10 @@ struct Outcome {
 // Writes the day's system report into the week's folder. The clock names the file first and
 // is read again for line 1 once the file is open. A report of another system under that name
 // is replaced only when the player says so; a report that cannot be saved gets its box on
-// `parent`, from which the player may choose another folder to write it in.
-Outcome write(QWidget* parent, const Clock& clock, const trivane::GeneratedSystem& system);
+// `parent`, from which the player may choose another folder to write it in. `failed` runs as
+// each save fails, before its box, so that the window says nothing of an earlier save under it.
+Outcome write(QWidget* parent, const Clock& clock, const trivane::GeneratedSystem& system,
+              const std::function<void()>& failed);
 
 struct Reading {
     QString absolutePath;

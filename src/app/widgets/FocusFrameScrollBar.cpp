@@ -6,7 +6,9 @@
 #include "app/widgets/SliderStyle.h"
 
 #include <QAccessible>
+#include <QEvent>
 #include <QPainter>
+#include <QStyleOptionSlider>
 
 FocusFrameScrollBar::FocusFrameScrollBar(Qt::Orientation orientation, QWidget* parent)
     : QScrollBar(orientation, parent)
@@ -26,13 +28,38 @@ void FocusFrameScrollBar::setValueTexts(const QStringList& texts)
 
 QString FocusFrameScrollBar::valueText() const
 {
+    if (m_signless) {
+        return QStringLiteral("ej spelad");
+    }
     const qsizetype at = value() - minimum();
     return at >= 0 && at < m_valueTexts.size() ? m_valueTexts[at] : QString::number(value());
 }
 
+void FocusFrameScrollBar::setSignless(bool signless)
+{
+    if (m_signless == signless) {
+        return;
+    }
+    m_signless = signless;
+    update();
+    // The value a screen reader reads has changed, though the position has not.
+    QAccessibleValueChangeEvent change(this, value());
+    QAccessible::updateAccessibility(&change);
+}
+
 void FocusFrameScrollBar::paintEvent(QPaintEvent* event)
 {
-    QScrollBar::paintEvent(event);
+    if (m_signless) {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        option.subControls = QStyle::SC_All;
+        option.state &= ~QStyle::State_Enabled;
+        option.palette.setCurrentColorGroup(QPalette::Disabled);
+        QPainter painter(this);
+        style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+    } else {
+        QScrollBar::paintEvent(event);
+    }
     if (!hasFocus()) {
         return;
     }
@@ -47,4 +74,15 @@ void FocusFrameScrollBar::paintEvent(QPaintEvent* event)
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(rect()).adjusted(middle, middle, -middle, -middle));
+}
+
+bool FocusFrameScrollBar::event(QEvent* event)
+{
+    // QScrollBar takes the wheel in event() itself; without the focus it is left to the
+    // parents, so the scroll area around the form scrolls.
+    if (event->type() == QEvent::Wheel && !hasFocus()) {
+        event->ignore();
+        return false;
+    }
+    return QScrollBar::event(event);
 }

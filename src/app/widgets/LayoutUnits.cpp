@@ -67,6 +67,12 @@ void place(QWidget* widget, int left, int top, int width, int height)
     applyPlace(widget, units);
 }
 
+void placeFurtherRight(QWidget* widget, int pixels)
+{
+    const QRect units = widget->property(kUnitsRect).toRect();
+    widget->move(toPixels(units.x()) + pixels, toPixels(units.y()));
+}
+
 void fixSize(QWidget* widget, int width, int height)
 {
     const QSize units(width, height);

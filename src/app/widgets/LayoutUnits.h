@@ -28,6 +28,8 @@ int scaledPixels(int pixels);
 void place(QWidget* widget, int left, int top, int width, int height);
 void fixSize(QWidget* widget, int width, int height);
 void setFont(QWidget* widget, qreal points);
+// Places a widget placed before anew at its layout units, `pixels` further right.
+void placeFurtherRight(QWidget* widget, int pixels);
 
 // Places, sizes and sets the font of `root` and of every widget in it anew at the zoom; a
 // widget none of the above was given keeps what it has.

@@ -146,7 +146,7 @@ void Form::render(const Week& week, const std::optional<Week::MatchNames>& names
 {
     m_signEntry->showSignCodes(week.signCodes());
     m_signEntry->showMatchNames(names);
-    m_resultRow->showResultRow(week.resultRow());
+    m_resultRow->showResultRow(week.resultRow(), week.unplayed());
 
     const auto& system = week.system();
     const auto& grading = week.grading();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/window/FormArea.h"
 
+#include "app/draw/DrawPanel.h"
 #include "app/widgets/LayoutUnits.h"
 
 #include <QApplication>
@@ -16,9 +17,10 @@
 
 #include <algorithm>
 
-FormArea::FormArea(QWidget* panel, QWidget* form, QMainWindow* window)
+FormArea::FormArea(DrawPanel* panel, QWidget* form, QMainWindow* window)
     : QScrollArea(window)
     , m_window(window)
+    , m_panel(panel)
     , m_content(new QWidget)
 {
     setObjectName(QStringLiteral("formArea"));
@@ -116,8 +118,8 @@ void FormArea::fitToScreen()
         }
     }
     m_fittedZoom = LayoutUnits::zoom();
-    m_content->layout()->activate();
     const QSize room = roomOnScreen();
+    offerPanelRoom(room);
     if (room == m_room && m_content->size() == m_fittedContent) {
         return;
     }
@@ -130,6 +132,21 @@ void FormArea::fitToScreen()
     // The scroll bars show or hide at once rather than at the next pass of the event loop.
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     keepFrameOnScreen();
+}
+
+void FormArea::offerPanelRoom(const QSize& room)
+{
+    m_content->layout()->activate();
+    if (!room.isValid() || m_panel->isHidden()) {
+        return;
+    }
+    const QSize content = m_content->sizeHint();
+    // Never so wide that it must scroll sideways; an upright bar, needed anyway, takes its share.
+    const int upright =
+        content.height() > room.height() ? verticalScrollBar()->sizeHint().width() : 0;
+    const int spare = room.width() - upright - (content.width() - m_panel->widening());
+    m_panel->offerWidth(spare);
+    m_content->layout()->activate();
 }
 
 void FormArea::keepFrameOnScreen()
@@ -161,7 +178,9 @@ bool FormArea::eventFilter(QObject* watched, QEvent* event)
             // A desktop reports its frame once the window is up; the room shrinks by it.
             const QSize room = roomOnScreen();
             if (room != m_room) {
+                offerPanelRoom(room);
                 m_room = room;
+                m_fittedContent = m_content->size();
                 updateGeometry();
             }
         }

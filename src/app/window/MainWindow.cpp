@@ -2,16 +2,21 @@
 #include "app/window/MainWindow.h"
 
 #include "app/draw/DrawPanel.h"
-#include "app/draw/TurnoverField.h"
+#include "app/draw/KronorField.h"
 #include "app/export/SubmissionExport.h"
 #include "app/files/FileSaver.h"
+#include "app/forecast/DrawFigures.h"
 #include "app/grading/ResultRowColumn.h"
 #include "app/help/HandbookWindow.h"
 #include "app/messages/Reasons.h"
 #include "app/operator/WeekOperator.h"
 #include "app/platform/Desktop.h"
+#include "app/search/SearchFlow.h"
+#include "app/season/SeasonRecorder.h"
+#include "app/season/SeasonStore.h"
 #include "app/signentry/SignEntryColumn.h"
 #include "app/system/ReportFile.h"
+#include "app/undo/EditHistory.h"
 #include "app/weekfiles/WeekFiles.h"
 #include "app/widgets/ElidedLabel.h"
 #include "app/widgets/FileDialog.h"
@@ -41,6 +46,10 @@ MainWindow::MainWindow(std::unique_ptr<Clock> clock, QWidget* parent)
     : QMainWindow(parent)
     , m_clock(clock ? std::move(clock) : std::make_unique<SystemClock>())
     , m_operator(std::make_unique<WeekOperator>(m_week, *m_clock, this))
+    , m_history(std::make_unique<EditHistory>(m_week, this))
+    , m_figures(std::make_unique<DrawFigures>(m_week, this))
+    , m_search(std::make_unique<SearchFlow>(m_week, *m_history, this))
+    , m_season(std::make_unique<SeasonRecorder>(m_week, SeasonStore::defaultPath()))
 {
     setObjectName(QStringLiteral("Trivane"));
     // The caption is the program's own fixed text, version and all; it does not follow the
@@ -71,11 +80,29 @@ MainWindow::MainWindow(std::unique_ptr<Clock> clock, QWidget* parent)
     connect(m_form->quitButton(), &QPushButton::clicked, this, &MainWindow::onQuitClicked);
     connect(m_form->rattaButton(), &QPushButton::clicked, this, &MainWindow::onRattaClicked);
     connect(m_form->exportButton(), &QPushButton::clicked, this, &MainWindow::onExportClicked);
-    connect(m_drawPanel->turnoverField(), &TurnoverField::turnoverTyped, m_operator.get(),
+    connect(m_drawPanel->turnoverField(), &KronorField::kronorTyped, m_operator.get(),
             &WeekOperator::onTurnoverTyped);
+    connect(m_drawPanel->jackpotField(), &KronorField::kronorTyped, m_figures.get(),
+            &DrawFigures::onJackpotTyped);
+    connect(m_drawPanel, &DrawPanel::ownPercentAsked, m_figures.get(),
+            &DrawFigures::onOwnPercentChosen);
+    connect(m_figures.get(), &DrawFigures::weekChanged, this, &MainWindow::render);
+    connect(m_history.get(), &EditHistory::signsChanged, this, &MainWindow::render);
     connect(m_operator.get(), &WeekOperator::weekChanged, this, &MainWindow::render);
-    connect(m_operator.get(), &WeekOperator::drawTaken, this, [this] { m_drawShown = true; });
+    connect(m_operator.get(), &WeekOperator::drawTaken, this, [this] {
+        m_drawShown = true;
+        m_figures->restoreForDraw();
+    });
     connect(m_operator.get(), &WeekOperator::resultTaken, this, [this] { m_fileMessage.reset(); });
+    connect(m_operator.get(), &WeekOperator::resultTaken, m_season.get(),
+            &SeasonRecorder::onResultTaken);
+    connect(m_season.get(), &SeasonRecorder::notSaved, this, [this](const QString& text) {
+        m_fileMessage = text;
+        render();
+    });
+    connect(m_season.get(), &SeasonRecorder::setAside, this,
+            [this](const QString& text) { MessageBox::show(this, text); });
+    m_season->openSoon();
     render();
 }
 
@@ -83,7 +110,7 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::buildMenus()
 {
-    m_menus = new WindowMenus(menuBar(), this);
+    m_menus = new WindowMenus(menuBar(), this, *m_history);
     // The menus grow with the zoom, as the form does.
     LayoutUnits::setFont(menuBar(), 8);
     connect(m_menus->openReport(), &QAction::triggered, this, &MainWindow::onOpenReportChosen);
@@ -98,6 +125,9 @@ void MainWindow::buildMenus()
     connect(m_menus->fetchResult(), &QAction::triggered, op, &WeekOperator::onFetchResultChosen);
     connect(m_menus->openResultFile(), &QAction::triggered, op,
             &WeekOperator::onOpenResultFileChosen);
+    connect(m_menus->ownPercent(), &QAction::triggered, m_figures.get(),
+            [this] { m_figures->onOwnPercentChosen(); });
+    connect(m_menus->suggest(), &QAction::triggered, m_search.get(), &SearchFlow::onSuggestChosen);
     connect(m_menus->showDraw(), &QAction::triggered, this, &MainWindow::onShowDrawChosen);
     connect(m_menus->followDraw(), &QAction::triggered, op, &WeekOperator::onFollowDrawChosen);
     connect(m_menus->zoom(), &ZoomControl::zoomChosen, this, &MainWindow::onZoomChosen);
@@ -132,6 +162,7 @@ void MainWindow::render()
     m_menus->render(m_week.system().has_value(), m_week.draw().has_value(), m_drawShown);
     m_drawPanel->renderFollowing(m_week, m_operator->followLine());
     m_menus->renderFollow(m_operator->canFollow(), m_operator->isFollowing());
+    m_search->render(m_menus->suggest());
     m_area->fitToScreen();
 }
 
@@ -157,8 +188,8 @@ DrawFollow* MainWindow::drawFollow() const
 
 void MainWindow::onSignCodeChosen(int match, const SignCode& code)
 {
-    m_week.setSignCode(match, code);
-    render();
+    // One step of the edit history, which renders the week once it holds the sign.
+    m_history->changeSignCode(match, code);
 }
 
 void MainWindow::onResultSignChosen(int match, Sign sign)
@@ -172,7 +203,10 @@ void MainWindow::onKlarClicked()
     const Week before = m_week;
     std::optional<ReportFile::Outcome> report;
     const Validation validation = m_week.accept([this, &report](const GeneratedSystem& system) {
-        report = ReportFile::write(this, *m_clock, system);
+        report = ReportFile::write(this, *m_clock, system, [this] {
+            m_fileMessage = QString();
+            render();
+        });
         return report->file.saved ? std::optional<LocalDateTime>(report->moment) : std::nullopt;
     });
     if (validation != Validation::Accepted) {
@@ -190,6 +224,7 @@ void MainWindow::onKlarClicked()
     m_fileMessage = file.saved ? QStringLiteral("Sparat: ") + file.absolutePath : QString();
     if (file.saved) {
         m_menus->recentReports()->remember(file.absolutePath);
+        m_season->keepWeek(file.absolutePath, m_drawPanel->shownWorth(m_week));
     }
     render();
 }
@@ -263,8 +298,10 @@ bool MainWindow::openReport(const QString& path)
         MessageBox::show(this, Reasons::notOpened(reading.absolutePath, reading.reason));
         return false;
     }
+    const SignCodeRow before = m_week.signCodes();
     m_week.restore(reading.week->codes, reading.week->moment,
                    utcOffsetMinutes(reading.week->moment));
+    m_history->signsReplaced(before, QStringLiteral("rapportens tecken"));
     m_fileMessage = QStringLiteral("Öppnad: ") + reading.absolutePath;
     m_menus->recentReports()->remember(reading.absolutePath);
     render();

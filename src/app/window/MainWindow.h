@@ -9,7 +9,10 @@
 // bar and the enabled menus; nothing the window shows is kept anywhere but in the week, except the
 // last file message and whether the player wants the panel.
 //
-//   sign sliders ──> Week::setSignCode (drops the system) ──> render
+//   sign sliders ──> EditHistory: each change one step of "Redigera → Ångra / Gör om" (a
+//        slider's run of moves on one match one step) ──> Week::setSignCodes (drops the
+//        system) ──> render; a report opened is a step too, and other rooms push theirs onto
+//        the same history (editHistory())
 //   "Klar" ──> Week::accept: validate the 13 codes, expand the U 9-0-80 template into 24
 //        coupons, and have ReportFile write the dated report (bytes from the core); the week
 //        takes the system only with its report's moment, and is put back as it was when the
@@ -38,6 +41,15 @@
 //        (TurnoverLookUp fills it in: the draw's own, the previous draw's or the last one typed)
 //        ──> render: ForecastView works out the expected payout off the window's thread and
 //        shows it, with the result row's prognosis while graded
+//   "Omgång → Egna procent…" or a double-click on the odds, "Jackpott till 13 rätt" ──>
+//        DrawFigures: the editor (OwnPercentDialog), both kept in the settings by draw number
+//        and brought back when the draw is taken again ──> Week::setOwnPercent / setJackpot
+//        ──> render: the odds cells, the chance, the underplayed marks and the expected payout
+//        (from Week::forecastInputs) follow them
+//   "Omgång → Föreslå tecken…" ──> SearchFlow: SuggestDialog searches off the window's thread
+//        (SearchRunner, the core's searchBestSystem on every core) for the system worth the
+//        most at the chosen stake, keeping the matches the player keeps; "Använd förslaget"
+//        ──> EditHistory: the suggestion as one step ──> render
 //   "Följ omgången", on by itself for a draw under way ──> WeekOperator ──> DrawFollow asks for
 //        the draw once a minute, each answer checked as a fetched draw ──> Week::setDraw: the
 //        result row set from the scores and graded ──> render, the scores in the panel; once
@@ -66,11 +78,15 @@
 #include <memory>
 #include <optional>
 
+class DrawFigures;
 class DrawPanel;
+class EditHistory;
 class ElidedLabel;
+class SearchFlow;
 class Form;
 class FormArea;
 class DrawFollow;
+class SeasonRecorder;
 class WeekOperator;
 class WindowMenus;
 
@@ -98,6 +114,10 @@ public:
     void setNetworkTimeout(std::chrono::milliseconds timeout);
     // Follows the week's draw ("Följ omgången"); tests set its clock.
     DrawFollow* drawFollow() const;
+    // "Redigera → Ångra / Gör om": the rooms with steps of their own push them here.
+    EditHistory* editHistory() const { return m_history.get(); }
+    // Keeps the season's weeks ("Mina veckor") as they are played.
+    SeasonRecorder& season() const { return *m_season; }
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -139,4 +159,12 @@ private:
     // The week's fetching, following and turnover: a child of the window, but declared after
     // the week so that it goes before it.
     std::unique_ptr<WeekOperator> m_operator;
+    // The signs' steps and every other the player can take back; the own percentages and the
+    // jackpot of the week's draw. Declared after the week as the operator is.
+    std::unique_ptr<EditHistory> m_history;
+    std::unique_ptr<DrawFigures> m_figures;
+    // "Föreslå tecken": the search and the suggestion it sets as the signs.
+    std::unique_ptr<SearchFlow> m_search;
+    // The season kept as the week is played; declared after the week too.
+    std::unique_ptr<SeasonRecorder> m_season;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/window/WindowMenus.h"
 
+#include "app/undo/EditHistory.h"
 #include "app/window/RecentReportsMenu.h"
 #include "app/window/ZoomControl.h"
 
@@ -21,7 +22,7 @@ QAction* addAction(QMenu* menu, const QString& name, const QString& text,
 
 } // namespace
 
-WindowMenus::WindowMenus(QMenuBar* bar, QWidget* window)
+WindowMenus::WindowMenus(QMenuBar* bar, QWidget* window, const EditHistory& history)
     : QObject(bar)
 {
     QMenu* file = bar->addMenu(QStringLiteral("&Arkiv"));
@@ -37,12 +38,22 @@ WindowMenus::WindowMenus(QMenuBar* bar, QWidget* window)
     m_quit = addAction(file, QStringLiteral("quitAction"), QStringLiteral("&Avsluta"),
                        QKeySequence(Qt::CTRL | Qt::Key_Q));
 
+    QMenu* edit = bar->addMenu(QStringLiteral("&Redigera"));
+    edit->setObjectName(QStringLiteral("editMenu"));
+    edit->addAction(history.createUndoAction(edit));
+    edit->addAction(history.createRedoAction(edit));
+
     QMenu* draw = bar->addMenu(QStringLiteral("O&mgång"));
     draw->setObjectName(QStringLiteral("drawMenu"));
     m_fetchDraw = addAction(draw, QStringLiteral("fetchDrawAction"),
                             QStringLiteral("Hämta &matcher…"), QKeySequence(Qt::CTRL | Qt::Key_M));
     m_openDrawFile =
         addAction(draw, QStringLiteral("openDrawFileAction"), QStringLiteral("Öppna &omgångsfil…"));
+    draw->addSeparator();
+    m_ownPercent =
+        addAction(draw, QStringLiteral("ownPercentAction"), QStringLiteral("&Egna procent…"));
+    m_suggest = addAction(draw, QStringLiteral("suggestAction"), QStringLiteral("Föreslå &tecken…"),
+                          QKeySequence(Qt::CTRL | Qt::Key_T));
     draw->addSeparator();
     m_fetchResult =
         addAction(draw, QStringLiteral("fetchResultAction"), QStringLiteral("&Hämta resultat…"),
@@ -72,6 +83,7 @@ void WindowMenus::render(bool coupons, bool draw, bool drawShown)
     m_fetchResult->setEnabled(coupons);
     m_openResultFile->setEnabled(coupons);
     m_showDraw->setEnabled(draw);
+    m_ownPercent->setEnabled(draw);
     m_showDraw->setChecked(draw && drawShown);
 }
 

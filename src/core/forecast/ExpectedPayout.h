@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/forecast/ForecastInputs.h"
 #include "core/model/PrizeClasses.h"
 #include "core/model/SignCode.h"
 #include "core/operator/Draw.h"
@@ -40,14 +41,21 @@ struct ExpectedPayout {
     bool operator==(const ExpectedPayout&) const = default;
 };
 
-// The expected payout of the system on the draw with the given turnover at close of play
-// (whole kronor; below 0 counts as 0), class by class: the sum over all 3^13 outcomes of the
-// outcome's probability by the odds (the margin taken off in proportion) times the system's
-// rows in the class times what one such row would get. The amount per row splits the class's
-// pool between the public's rows with as many right (their expected number, the public's rows
-// independent match by match) and the system's own; the 13-right class counts the public's
-// other such rows as Poisson, with the lone winner's guarantee. Jackpots are left out.
-// Faults are checked in the order of the enum. Pure and safe to call from any thread.
+// The expected payout of the system for the week's figures, class by class: the sum over all
+// 3^13 outcomes of the outcome's probability times the system's rows in the class times what
+// one such row would get. An outcome's probability is the product of its matches' chances:
+// an ended match certain of its sign, else the player's own percentages where given, else the
+// odds' (the margin taken off in proportion). The amount per row splits the class's pool
+// between the public's rows with as many right (their expected number at the turnover, the
+// public's rows independent match by match) and the system's own; the 13-right class counts
+// the public's other such rows as Poisson, its pool at least the jackpot when there is one,
+// with the lone winner's guarantee. Faults are checked in the order of the enum; a match needs
+// odds only while it has neither ended nor own percentages. Pure and safe to call from any
+// thread.
+ExpectedPayout expectedPayout(const SignCodeRow& codes, const ForecastInputs& inputs);
+
+// The same for the draw at the given turnover at close of play (whole kronor; below 0 counts
+// as 0), without own percentages or a jackpot.
 ExpectedPayout expectedPayout(const SignCodeRow& codes, const Draw& draw,
                               std::int64_t turnoverKronor);
 

@@ -5,6 +5,7 @@
 #include "core/operator/Draw.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -26,5 +27,12 @@ struct ForecastInputs {
     std::optional<std::int64_t> jackpotKronor; // whole kronor; nullopt: no jackpot
     bool operator==(const ForecastInputs&) const = default;
 };
+
+// The chances of a match's signs the forecast works with: certain of its sign once the match
+// has ended, else the player's own percentages where he has typed them, else the odds' (the
+// margin taken off); nullopt for a match with none of them.
+std::optional<MatchProbabilities> matchChances(const ForecastInputs& inputs, std::size_t match);
+// Every match's chances as above; nullopt when some match has none.
+std::optional<DrawProbabilities> forecastChances(const ForecastInputs& inputs);
 
 } // namespace trivane

@@ -4,6 +4,7 @@
 #include "core/forecast/SystemChance.h"
 
 #include "core/operator/DrawTexts.h"
+#include "core/operator/LiveDraw.h"
 #include "core/system/Validation.h"
 #include "core/text/SwedishNumber.h"
 
@@ -61,31 +62,21 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
-std::vector<int> matchesWithout(const Draw& draw, bool odds)
+// The matches short of odds for the forecast (neither odds, own percentages nor an end), or
+// of the public's shares.
+std::vector<int> matchesWithout(const ForecastInputs& inputs, bool odds)
 {
     std::vector<int> out;
-    for (std::size_t m = 0; m < draw.matches.size(); ++m) {
-        const DrawMatch& match = draw.matches[m];
-        if (odds ? !match.oddsHundredths : !match.publicPercent) {
+    for (std::size_t m = 0; m < inputs.draw.matches.size(); ++m) {
+        const DrawMatch& match = inputs.draw.matches[m];
+        const bool shortOf =
+            odds ? !match.oddsHundredths && !inputs.ownPercent[m] && !hasEnded(match)
+                 : !match.publicPercent;
+        if (shortOf) {
             out.push_back(static_cast<int>(m) + 1);
         }
     }
     return out;
-}
-
-// Why there is no estimate, or nullopt when there can be one.
-std::optional<std::string> missingInput(const Draw& draw, std::optional<std::int64_t> turnover)
-{
-    if (const auto withoutOdds = matchesWithout(draw, true); !withoutOdds.empty()) {
-        return "Förväntad utdelning: " + missingForMatches("odds", withoutOdds);
-    }
-    if (const auto withoutShares = matchesWithout(draw, false); !withoutShares.empty()) {
-        return "Förväntad utdelning: " + missingForMatches("folkets streck", withoutShares);
-    }
-    if (!turnover || *turnover <= 0) {
-        return std::string("Förväntad utdelning: ange omsättningen vid spelstopp");
-    }
-    return std::nullopt;
 }
 
 std::string classLine(std::size_t k, const std::string& value)
@@ -127,22 +118,46 @@ std::string turnoverFieldText(std::int64_t kronor)
     return groupedNumber(kronor);
 }
 
-std::optional<std::int64_t> startingTurnover(const Draw& draw, bool closeHasPassed,
-                                             std::optional<std::int64_t> previousTurnoverOre,
-                                             std::optional<std::int64_t> typedKronor)
+bool playHasClosed(const Draw& draw, bool closeHasPassed)
 {
-    // A draw that names no state is taken by its close of play alone.
-    if (closeHasPassed || (!draw.drawState.empty() && draw.drawState != "Open")) {
+    return closeHasPassed || (!draw.drawState.empty() && draw.drawState != "Open");
+}
+
+std::optional<FilledTurnover> startingTurnover(const Draw& draw, bool closeHasPassed,
+                                               std::optional<std::int64_t> previousTurnoverOre,
+                                               std::optional<std::int64_t> typedForDraw,
+                                               std::optional<std::int64_t> typedLast)
+{
+    if (typedForDraw && *typedForDraw > 0) {
+        return FilledTurnover{*typedForDraw, TurnoverSource::Typed};
+    }
+    if (playHasClosed(draw, closeHasPassed)) {
         if (draw.turnoverOre) {
-            return *draw.turnoverOre / 100;
+            return FilledTurnover{*draw.turnoverOre / 100, TurnoverSource::OwnAtClose};
         }
     } else if (previousTurnoverOre && *previousTurnoverOre > draw.turnoverOre.value_or(0)) {
-        return *previousTurnoverOre / 100;
+        return FilledTurnover{*previousTurnoverOre / 100, TurnoverSource::PreviousDraw};
     }
-    if (typedKronor && *typedKronor > 0) {
-        return typedKronor;
+    if (typedLast && *typedLast > 0) {
+        return FilledTurnover{*typedLast, TurnoverSource::LastTyped};
     }
     return std::nullopt;
+}
+
+std::string turnoverSourceText(TurnoverSource source, const Draw& draw)
+{
+    switch (source) {
+    case TurnoverSource::PreviousDraw:
+        return "Omgång " + std::to_string(draw.drawNumber - 1) + ":s omsättning";
+    case TurnoverSource::OwnAtClose:
+        return "Omgångens omsättning vid spelstopp";
+    case TurnoverSource::LastTyped:
+        return "Senast angiven";
+    case TurnoverSource::None:
+    case TurnoverSource::Typed:
+        break;
+    }
+    return {};
 }
 
 std::optional<std::int64_t> previousTurnoverOre(const RawDrawResult& raw, int previousDraw)
@@ -157,20 +172,46 @@ std::optional<std::int64_t> previousTurnoverOre(const RawDrawResult& raw, int pr
     return ore;
 }
 
-bool expectedPayoutWanted(const SignCodeRow& codes, const Draw& draw,
-                          std::optional<std::int64_t> turnoverKronor)
+std::optional<std::string> forecastShortfall(const ForecastInputs& inputs)
 {
-    return !missingInput(draw, turnoverKronor) && validateSignCodes(codes) == Validation::Accepted;
+    if (const auto withoutOdds = matchesWithout(inputs, true); !withoutOdds.empty()) {
+        return missingForMatches("odds", withoutOdds);
+    }
+    if (const auto withoutShares = matchesWithout(inputs, false); !withoutShares.empty()) {
+        return missingForMatches("folkets streck", withoutShares);
+    }
+    if (inputs.turnoverKronor <= 0) {
+        return std::string("ange omsättningen vid spelstopp");
+    }
+    return std::nullopt;
 }
 
-ExpectedPayoutLines expectedPayoutLines(const Draw& draw,
-                                        std::optional<std::int64_t> turnoverKronor,
+bool expectedPayoutWanted(const SignCodeRow& codes, const ForecastInputs& inputs)
+{
+    return !forecastShortfall(inputs) && validateSignCodes(codes) == Validation::Accepted;
+}
+
+std::string expectedPayoutHeading(const ForecastInputs& inputs)
+{
+    if (const auto shortfall = forecastShortfall(inputs)) {
+        return "Förväntad utdelning: " + *shortfall;
+    }
+    const int ended = liveCounts(inputs.draw).ended;
+    std::string out = ended > 0 ? "Förväntad utdelning just nu (" + std::to_string(ended) +
+                                      (ended == 1 ? " match slut)" : " matcher slut)")
+                                : std::string(kExpectedHeading);
+    if (inputs.jackpotKronor && *inputs.jackpotKronor > 0) {
+        out += ", med jackpott " + kronorText(*inputs.jackpotKronor);
+    }
+    return out;
+}
+
+ExpectedPayoutLines expectedPayoutLines(const ForecastInputs& inputs,
                                         const std::optional<PayoutForecast>& figures)
 {
     ExpectedPayoutLines out;
-    const auto missing = missingInput(draw, turnoverKronor);
-    out.heading = missing ? *missing : std::string(kExpectedHeading);
-    const bool shown = figures && !missing && figures->stakeKronor > 0;
+    out.heading = expectedPayoutHeading(inputs);
+    const bool shown = figures && !forecastShortfall(inputs) && figures->stakeKronor > 0;
     for (std::size_t k = 0; k < kPrizeClassCount; ++k) {
         out.lines[k] = classLine(k, shown ? kronorText(std::llround(figures->perClass[k]))
                                           : std::string(kAbsent));
@@ -179,14 +220,20 @@ ExpectedPayoutLines expectedPayoutLines(const Draw& draw,
         out.lines.back() = "Totalt: " + std::string(kAbsent);
         return out;
     }
-    const std::int64_t hundredths = std::llround(figures->total * 100.0 / figures->stakeKronor);
+    out.lines.back() = "Totalt: " + worthText(*figures);
+    return out;
+}
+
+std::string worthText(const PayoutForecast& forecast)
+{
+    const std::int64_t hundredths =
+        forecast.stakeKronor > 0 ? std::llround(forecast.total * 100.0 / forecast.stakeKronor) : 0;
     const std::string perKrona = groupedNumber(hundredths / 100) + "," +
                                  std::to_string(hundredths % 100 / 10) +
                                  std::to_string(hundredths % 10);
-    out.lines.back() = "Totalt: " + kronorText(std::llround(figures->total)) + " av " +
-                       kronorText(std::llround(figures->stakeKronor)) + " insats, " + perKrona +
-                       std::string(kNoBreakSpace) + "kr per krona";
-    return out;
+    return kronorText(std::llround(forecast.total)) + " av " +
+           kronorText(std::llround(forecast.stakeKronor)) + " insats, " + perKrona +
+           std::string(kNoBreakSpace) + "kr per krona";
 }
 
 ClassLines prognosisLines(const std::optional<ClassAmounts>& amounts)
@@ -204,6 +251,13 @@ ClassLines prognosisLines(const std::optional<ClassAmounts>& amounts)
     return out;
 }
 
+ClassLines prognosisAwaitingLines()
+{
+    ClassLines out = prognosisLines(std::nullopt);
+    out.heading += ": när alla " + std::to_string(kMatchCount) + " matcher har ett tecken";
+    return out;
+}
+
 ClassLines settledPayoutLines(const DrawResult& result)
 {
     ClassLines out;
@@ -215,7 +269,8 @@ ClassLines settledPayoutLines(const DrawResult& result)
     return out;
 }
 
-ChanceLines chanceLines(const SignCodeRow& codes, const std::optional<Draw>& draw)
+ChanceLines chanceLines(const SignCodeRow& codes, const std::optional<Draw>& draw,
+                        const OwnPercentRow& ownPercent)
 {
     static constexpr std::array<std::string_view, 4> classes = {"13 rätt", "minst 12 rätt",
                                                                 "minst 11 rätt", "minst 10 rätt"};
@@ -223,14 +278,21 @@ ChanceLines chanceLines(const SignCodeRow& codes, const std::optional<Draw>& dra
     out.heading = "Chans enligt oddsen";
     std::optional<SystemChance> chance;
     if (draw) {
+        DrawProbabilities probabilities{};
         std::vector<int> withoutOdds;
         for (std::size_t m = 0; m < draw->matches.size(); ++m) {
-            if (!draw->matches[m].oddsHundredths) {
+            if (const auto& own = ownPercent[m]) {
+                for (std::size_t s = 0; s < own->size(); ++s) {
+                    probabilities[m][s] = (*own)[s] / 100.0;
+                }
+            } else if (const auto odds = oddsProbabilities(draw->matches[m])) {
+                probabilities[m] = *odds;
+            } else {
                 withoutOdds.push_back(static_cast<int>(m) + 1);
             }
         }
         if (withoutOdds.empty()) {
-            chance = systemChance(codes, *drawProbabilities(*draw));
+            chance = systemChance(codes, probabilities);
         } else {
             out.heading += ": " + missingForMatches("odds", withoutOdds);
         }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/forecast/ClosingTurnover.h"
 #include "core/forecast/ExpectedPayout.h"
+#include "core/forecast/ForecastInputs.h"
 #include "core/model/PrizeClasses.h"
 #include "core/model/SignCode.h"
 #include "core/operator/Draw.h"
@@ -27,8 +29,10 @@ struct ChanceLines {
 
 // "Chans enligt oddsen" and "13 rätt: 1 på 2 433", "minst 12 rätt: …"; "–" for the values
 // without a draw, while the signs are not four secure matches and nine U-matches, or while a
-// match has no odds (the heading then says which).
-ChanceLines chanceLines(const SignCodeRow& codes, const std::optional<Draw>& draw);
+// match has no odds (the heading then says which). The player's own percentages stand for the
+// odds of their matches, and a match with them needs no odds.
+ChanceLines chanceLines(const SignCodeRow& codes, const std::optional<Draw>& draw,
+                        const OwnPercentRow& ownPercent = {});
 
 // The turnover at close of play as the player types it: whole kronor, grouped or not
 // ("20 000 000", "20000000"), "kr" after it allowed; nullopt for text that is no number.
@@ -36,13 +40,21 @@ std::optional<std::int64_t> parseTurnoverField(std::string_view text);
 // "20 000 000", as the field shows a turnover the program filled in.
 std::string turnoverFieldText(std::int64_t kronor);
 
-// The turnover the field starts with when a draw arrives, in whole kronor: a draw closed for
-// play (its close has passed or the operator no longer calls it "Open") gives its own;
-// an open draw the previous draw's final turnover when that is known and larger than its own
-// so far; else what the player typed last; else nothing.
-std::optional<std::int64_t> startingTurnover(const Draw& draw, bool closeHasPassed,
-                                             std::optional<std::int64_t> previousTurnoverOre,
-                                             std::optional<std::int64_t> typedKronor);
+// The turnover the field starts with when a draw arrives, or when the draw held comes again:
+// what the player typed for this very draw; else a draw closed for play gives its own; an open
+// draw the previous draw's final turnover when that is known and larger than its own so far;
+// else what the player typed last, for another draw; else nothing. Typed figures of 0 count
+// as none.
+std::optional<FilledTurnover> startingTurnover(const Draw& draw, bool closeHasPassed,
+                                               std::optional<std::int64_t> previousTurnoverOre,
+                                               std::optional<std::int64_t> typedForDraw,
+                                               std::optional<std::int64_t> typedLast);
+// Whether the draw's play has closed: its close has passed or the operator no longer calls it
+// "Open". A draw that names no state is taken by its close of play alone.
+bool playHasClosed(const Draw& draw, bool closeHasPassed);
+// The small line under the field of `draw`: "Omgång 4969:s omsättning", "Omgångens omsättning
+// vid spelstopp", "Senast angiven"; empty for the player's own figure and for none.
+std::string turnoverSourceText(TurnoverSource source, const Draw& draw);
 
 // The previous draw's final turnover, in öre, from the operator's answer for its result: only
 // from a settled result of exactly `previousDraw` whose turnover reads and is above 0.
@@ -62,21 +74,37 @@ struct ClassLines {
     bool operator==(const ClassLines&) const = default;
 };
 
-// Whether the expected payout can be worked out: every match with odds and the public's
-// shares, a turnover above 0, and the signs four secure matches and nine U-matches.
-bool expectedPayoutWanted(const SignCodeRow& codes, const Draw& draw,
-                          std::optional<std::int64_t> turnoverKronor);
+// What the expected payout lacks, as its heading and the suggestion's menu item say it:
+// "odds saknas för match 7" for a match with neither odds, own percentages nor its end,
+// "folkets streck saknas för …", or "ange omsättningen vid spelstopp" for a turnover of 0;
+// nullopt when it can be worked out for a system.
+std::optional<std::string> forecastShortfall(const ForecastInputs& inputs);
 
-// "Förväntad utdelning enligt oddsen och folket" with "13 rätt: 1 200 kr" … and "Totalt: 2 739 kr
-// av 4 320 kr insats, 0,63 kr per krona" for `figures`; "–" for the figures while there are
-// none; the heading says what is missing when odds, shares or the turnover are.
-ExpectedPayoutLines expectedPayoutLines(const Draw& draw,
-                                        std::optional<std::int64_t> turnoverKronor,
+// Whether the expected payout can be worked out: nothing short, and the signs four secure
+// matches and nine U-matches.
+bool expectedPayoutWanted(const SignCodeRow& codes, const ForecastInputs& inputs);
+
+// The expected payout's heading: "Förväntad utdelning enligt oddsen och folket", on Saturday
+// "Förväntad utdelning just nu (4 matcher slut)" once a match has ended, each with
+// ", med jackpott 15 000 000 kr" when the week has a jackpot; "Förväntad utdelning: " and
+// what is short while something is.
+std::string expectedPayoutHeading(const ForecastInputs& inputs);
+
+// The heading with "13 rätt: 1 200 kr" … and "Totalt: 2 739 kr av 4 320 kr insats, 0,63 kr
+// per krona" for `figures`; "–" for the figures while there are none.
+ExpectedPayoutLines expectedPayoutLines(const ForecastInputs& inputs,
                                         const std::optional<PayoutForecast>& figures);
+
+// "2 739 kr av 4 320 kr insats, 0,63 kr per krona": what the system pays back on average
+// against what it costs, as the payout's last line and the suggestion's lines say it.
+std::string worthText(const PayoutForecast& forecast);
 
 // "Prognos för resultatraden": what a row in each class would get for the result row, rounded
 // down, "ingen utdelning" for a class that pays nothing; "–" while it cannot be worked out.
 ClassLines prognosisLines(const std::optional<ClassAmounts>& amounts);
+// "Prognos för resultatraden: när alla 13 matcher har ett tecken", with "–" for every class:
+// while some match has no result yet there is no row to make a prognosis for.
+ClassLines prognosisAwaitingLines();
 // "Utdelning": what the operator paid a row in each class.
 ClassLines settledPayoutLines(const DrawResult& result);
 

@@ -66,19 +66,23 @@ struct SearchProgress {
 struct SearchResult {
     SignCodeRow codes{};
     PayoutForecast forecast; // exactly expectedPayout(codes, inputs)
-    long long evaluated = 0; // systems whose expected payout was worked out exactly
+    long long evaluated = 0; // systems whose expected payout was worked out exactly, each once
     bool operator==(const SearchResult&) const = default;
 };
 
 // Searches every way to play U 9-0-80 at the request's stake for the system whose expected
 // payout (by the goal) is the greatest, keeping the kept matches. It starts from the signs on
 // screen (when they are a system at that stake and agree with the kept matches) and from the
-// favourites' system, and ends in a system no single change improves by more than 0,05 %:
-// another U-sign for one U-match, another set of the same size for one secure match, or a
-// secure match and a U-match swapping roles. The same request gives the same result on any
-// number of threads. `progress` is called from the workers, at least every quarter second;
-// `stop` set ends the search within a quarter second, with nullopt. nullopt too when the
-// stake is impossible or the expected payout cannot be worked out.
+// favourites' system (its free places filled around the kept matches), climbs from each by
+// the best single change while one improves, and gives the better end: a system no single
+// change improves, where a change is another U-sign for one U-match, another set of the same
+// size for one secure match, a secure match and a U-match swapping roles, or two secure
+// matches trading their sizes. Every system is valued exactly; the same request gives the
+// same result on any number of threads (`threads` in all, the calling thread among them).
+// `progress` is called on the searching threads, one call at a time, after every few systems
+// valued (a few hundredths of a second of work); `stop` set ends the search after the systems
+// being valued, with nullopt. nullopt too when the stake is impossible or the expected payout
+// cannot be worked out.
 std::optional<SearchResult>
 searchBestSystem(const SearchRequest& request, int threads, const std::atomic<bool>& stop,
                  const std::function<void(const SearchProgress&)>& progress = {});

@@ -22,12 +22,13 @@ int sliderValueForResultSign(Sign sign)
     return static_cast<int>(sign) - static_cast<int>(Sign::One) + kResultSliderMinimum;
 }
 
-CorrectCounts correctCounts(const CouponMatrix& coupons, const ResultRow& result)
+CorrectCounts correctCounts(const CouponMatrix& coupons, const ResultRow& result,
+                            const UnplayedMatches& unplayed)
 {
     CorrectCounts counts{};
     for (std::size_t c = 0; c < coupons.size(); ++c) {
         for (std::size_t m = 0; m < result.size(); ++m) {
-            counts[c] += coupons[c][m].covers(result[m]) ? 1 : 0;
+            counts[c] += !unplayed[m] && coupons[c][m].covers(result[m]) ? 1 : 0;
         }
     }
     return counts;
@@ -61,8 +62,8 @@ long long totalRowCount(const CouponMatrix& coupons)
 namespace {
 
 // Walks every single row of a coupon, match by match, counting the rights of each.
-void countRows(const Coupon& coupon, const ResultRow& result, std::size_t match, int right,
-               WinningRows& rows)
+void countRows(const Coupon& coupon, const ResultRow& result, const UnplayedMatches& unplayed,
+               std::size_t match, int right, WinningRows& rows)
 {
     if (match == coupon.size()) {
         if (const auto prize = prizeClassOf(right)) {
@@ -72,18 +73,20 @@ void countRows(const Coupon& coupon, const ResultRow& result, std::size_t match,
     }
     for (const Sign sign : kSigns) {
         if (coupon[match].covers(sign)) {
-            countRows(coupon, result, match + 1, right + (sign == result[match] ? 1 : 0), rows);
+            const bool hit = !unplayed[match] && sign == result[match];
+            countRows(coupon, result, unplayed, match + 1, right + (hit ? 1 : 0), rows);
         }
     }
 }
 
 } // namespace
 
-WinningRows winningRows(const CouponMatrix& coupons, const ResultRow& result)
+WinningRows winningRows(const CouponMatrix& coupons, const ResultRow& result,
+                        const UnplayedMatches& unplayed)
 {
     WinningRows rows{};
     for (const Coupon& coupon : coupons) {
-        countRows(coupon, result, 0, 0, rows);
+        countRows(coupon, result, unplayed, 0, 0, rows);
     }
     return rows;
 }

@@ -19,8 +19,13 @@ inline constexpr int kResultSliderMaximum = 2;
 std::optional<Sign> resultSignForSliderValue(int value);
 int sliderValueForResultSign(Sign sign);
 
-// Per coupon, the matches whose cell holds the result sign: the best row the coupon covers.
-CorrectCounts correctCounts(const CouponMatrix& coupons, const ResultRow& result);
+// The matches that have no result yet: true for a match not played, which is right for no row.
+using UnplayedMatches = std::array<bool, kMatchCount>;
+
+// Per coupon, the played matches whose cell holds the result sign: the best row the coupon
+// covers.
+CorrectCounts correctCounts(const CouponMatrix& coupons, const ResultRow& result,
+                            const UnplayedMatches& unplayed = {});
 
 struct Rgb {
     int red = 0;
@@ -38,6 +43,7 @@ long long totalRowCount(const CouponMatrix& coupons);
 // How many of all the single rows fall in each prize class (13, 12, 11 and 10 right).
 using WinningRows = std::array<long long, kPrizeClassCount>;
 
-WinningRows winningRows(const CouponMatrix& coupons, const ResultRow& result);
+WinningRows winningRows(const CouponMatrix& coupons, const ResultRow& result,
+                        const UnplayedMatches& unplayed = {});
 
 } // namespace trivane

@@ -40,13 +40,20 @@ std::optional<DrawProbabilities> drawProbabilities(const Draw& draw)
     return out;
 }
 
-bool underplayed(const DrawMatch& match, Sign sign)
+bool underplayed(const DrawMatch& match, Sign sign,
+                 const std::optional<std::array<int, 3>>& ownPercent)
 {
-    const auto p = oddsProbabilities(match);
-    if (!p || !match.publicPercent) {
+    if (!match.publicPercent) {
         return false;
     }
     const auto s = static_cast<std::size_t>(sign);
+    if (ownPercent) {
+        return (*ownPercent)[s] - (*match.publicPercent)[s] >= 5;
+    }
+    const auto p = oddsProbabilities(match);
+    if (!p) {
+        return false;
+    }
     // Decided on the figures the player is shown, the odds' chance in tenths of a point against
     // the public's whole percent, so the mark and its tooltip agree; an unrounded difference
     // of doubles would let rounding noise decide right on the boundary.

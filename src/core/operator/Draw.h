@@ -67,6 +67,9 @@ std::optional<DrawProbabilities> drawProbabilities(const Draw& draw);
 
 // Whether the public plays the sign at least 5 percentage points less than its odds say, on
 // the figures as shown: the odds' chance to a tenth of a point, the public's in whole percent.
-bool underplayed(const DrawMatch& match, Sign sign);
+// With the player's own percentages for the match (whole percent of 1, X and 2), his figure
+// stands for the odds'.
+bool underplayed(const DrawMatch& match, Sign sign,
+                 const std::optional<std::array<int, 3>>& ownPercent = std::nullopt);
 
 } // namespace trivane

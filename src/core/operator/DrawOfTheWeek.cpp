@@ -5,27 +5,54 @@
 
 namespace trivane {
 
-std::optional<int> drawOfTheWeek(const LocalDateTime& moment,
-                                 const std::vector<DrawClose>& calendar,
+namespace {
+
+struct Candidate {
+    long long close = 0; // UTC seconds
+    long long drawNumber = 0;
+};
+
+// Whether `a` closes before `b`; of two at the same moment, the lower number.
+bool closesBefore(const Candidate& a, const Candidate& b)
+{
+    return a.close < b.close || (a.close == b.close && a.drawNumber < b.drawNumber);
+}
+
+} // namespace
+
+std::optional<int> drawOfTheWeek(const OperatorTime& moment, const std::vector<DrawClose>& calendar,
                                  const std::vector<DrawClose>& draws)
 {
-    const auto pick = [&moment](const std::vector<DrawClose>& candidates, auto better) {
-        std::optional<DrawClose> best;
-        for (const DrawClose& draw : candidates) {
-            if (draw.drawNumber > 0 && draw.drawNumber <= kMaxDrawNumber && draw.close >= moment &&
-                (!best || better(draw, *best))) {
-                best = draw;
+    const long long now = utcSeconds(moment.local, moment.offsetMinutes);
+    const long long weekEnd = swedishWeekEnd(now);
+    std::optional<Candidate> aheadThisWeek;
+    std::optional<Candidate> closedThisWeek;
+    std::optional<Candidate> ahead;
+    const auto keep = [](std::optional<Candidate>& best, const Candidate& draw, bool first) {
+        if (!best || (first ? closesBefore(draw, *best) : closesBefore(*best, draw))) {
+            best = draw;
+        }
+    };
+    for (const auto* list : {&calendar, &draws}) {
+        for (const DrawClose& draw : *list) {
+            if (draw.drawNumber <= 0 || draw.drawNumber > kMaxDrawNumber) {
+                continue;
+            }
+            const Candidate candidate{utcSeconds(draw.close.local, draw.close.offsetMinutes),
+                                      draw.drawNumber};
+            const bool thisWeek = swedishWeekEnd(candidate.close) == weekEnd;
+            if (candidate.close > now) {
+                keep(ahead, candidate, true);
+                if (thisWeek) {
+                    keep(aheadThisWeek, candidate, true);
+                }
+            } else if (thisWeek) {
+                keep(closedThisWeek, candidate, false);
             }
         }
-        return best ? std::optional<int>(static_cast<int>(best->drawNumber)) : std::nullopt;
-    };
-    if (const auto first = pick(calendar, [](const DrawClose& a, const DrawClose& b) {
-            return a.close < b.close || (a.close == b.close && a.drawNumber < b.drawNumber);
-        })) {
-        return first;
     }
-    return pick(draws,
-                [](const DrawClose& a, const DrawClose& b) { return a.drawNumber < b.drawNumber; });
+    const auto chosen = aheadThisWeek ? aheadThisWeek : closedThisWeek ? closedThisWeek : ahead;
+    return chosen ? std::optional<int>(static_cast<int>(chosen->drawNumber)) : std::nullopt;
 }
 
 } // namespace trivane

@@ -104,15 +104,19 @@ std::string publicText(const DrawMatch& match, Sign sign)
     return std::to_string((*match.publicPercent)[static_cast<std::size_t>(sign)]);
 }
 
-std::optional<std::string> underplayedText(const DrawMatch& match, Sign sign)
+std::optional<std::string> underplayedText(const DrawMatch& match, Sign sign,
+                                           const std::optional<std::array<int, 3>>& ownPercent)
 {
-    if (!underplayed(match, sign)) {
+    if (!underplayed(match, sign, ownPercent)) {
         return std::nullopt;
     }
     const auto s = static_cast<std::size_t>(sign);
-    return "Understreckat: oddsen ger " + percentText((*oddsProbabilities(match))[s]) +
-           ", folket har spelat " + std::to_string((*match.publicPercent)[s]) +
-           std::string(kNoBreakSpace) + "%";
+    const std::string percent = std::string(kNoBreakSpace) + "%";
+    const std::string basis = ownPercent
+                                  ? "egna procent ger " + std::to_string((*ownPercent)[s]) + percent
+                                  : "oddsen ger " + percentText((*oddsProbabilities(match))[s]);
+    return "Understreckat: " + basis + ", folket har spelat " +
+           std::to_string((*match.publicPercent)[s]) + percent;
 }
 
 std::string missingForMatches(std::string_view what, const std::vector<int>& matches)

@@ -33,8 +33,11 @@ std::string matchCellText(const DrawMatch& match);
 std::string oddsText(const DrawMatch& match, Sign sign);
 // "24"
 std::string publicText(const DrawMatch& match, Sign sign);
-// "Understreckat: oddsen ger 64,9 %, folket har spelat 57 %" for an underplayed sign.
-std::optional<std::string> underplayedText(const DrawMatch& match, Sign sign);
+// "Understreckat: oddsen ger 64,9 %, folket har spelat 57 %" for an underplayed sign; with the
+// player's own percentages for the match, "Understreckat: egna procent ger 50 %, …".
+std::optional<std::string>
+underplayedText(const DrawMatch& match, Sign sign,
+                const std::optional<std::array<int, 3>>& ownPercent = std::nullopt);
 
 // "odds saknas för match 3", "odds saknas för matcherna 3, 5 och 7": what is missing and
 // where, matches 1..13 in order; empty without a match.

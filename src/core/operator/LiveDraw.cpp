@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/operator/LiveDraw.h"
 
+#include "core/operator/OperatorTime.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -10,8 +12,9 @@ namespace {
 
 constexpr std::string_view kDash = "\xE2\x80\x93"; // an en dash
 
-std::string clockText(const LocalDateTime& at)
+std::string clockText(long long utc)
 {
+    const LocalDateTime at = swedishTime(utc).local;
     char text[8];
     std::snprintf(text, sizeof text, "%02d:%02d", at.hour % 100, at.minute % 100);
     return text;
@@ -104,21 +107,21 @@ std::string scoreText(const DrawMatch& match)
     return text;
 }
 
-std::string followingLine(const LiveCounts& counts, const std::optional<LocalDateTime>& at)
+std::string followingLine(const LiveCounts& counts, const std::optional<long long>& atUtc)
 {
     std::string line = "Följer omgången: " + std::to_string(counts.started) + " av " +
                        std::to_string(kMatchCount) + " matcher har börjat, " +
                        std::to_string(counts.ended) + " är slut.";
-    if (at) {
-        line += " Senast " + clockText(*at) + ".";
+    if (atUtc) {
+        line += " Senast " + clockText(*atUtc) + ".";
     }
     return line;
 }
 
-std::string followFailedLine(const std::string& reason, const LocalDateTime& retryAt)
+std::string followFailedLine(const std::string& reason, long long retryAtUtc)
 {
     return "Följer omgången: senaste svaret kunde inte läsas: " + reason + ". Nytt försök " +
-           clockText(retryAt) + ".";
+           clockText(retryAtUtc) + ".";
 }
 
 std::string settledLine()
@@ -128,6 +131,10 @@ std::string settledLine()
 
 std::string bestCouponLine(int right, int started)
 {
+    if (started == kMatchCount) {
+        return "Bästa kupongen: " + std::to_string(right) + " rätt av " +
+               std::to_string(kMatchCount) + ".";
+    }
     return "Bästa kupongen: " + std::to_string(right) + " rätt av " +
            (started == 1 ? std::string("den som") : "de " + std::to_string(started) + " som") +
            " har börjat.";

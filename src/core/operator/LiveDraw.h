@@ -3,7 +3,6 @@
 
 #include "core/model/Coupon.h"
 #include "core/operator/Draw.h"
-#include "core/text/LocalDateTime.h"
 
 #include <array>
 #include <optional>
@@ -45,13 +44,16 @@ std::optional<int> bestCouponRight(const CouponMatrix& coupons, const Draw& draw
 std::string scoreText(const DrawMatch& match);
 
 // "Följer omgången: 6 av 13 matcher har börjat, 4 är slut. Senast 18:17.", without the last
-// sentence before the first answer. `at` is on the operator's clock.
-std::string followingLine(const LiveCounts& counts, const std::optional<LocalDateTime>& at);
-// "Följer omgången: senaste svaret kunde inte läsas: <reason>. Nytt försök 18:18."
-std::string followFailedLine(const std::string& reason, const LocalDateTime& retryAt);
+// sentence before the first answer. `atUtc` is in seconds since 1970-01-01 00:00 UTC; the time
+// is said in Swedish time, as the operator's matches are, whatever the draw's own offset.
+std::string followingLine(const LiveCounts& counts, const std::optional<long long>& atUtc);
+// "Följer omgången: senaste svaret kunde inte läsas: <reason>. Nytt försök 18:18.", the time
+// in Swedish time.
+std::string followFailedLine(const std::string& reason, long long retryAtUtc);
 // "Omgången är avgjord."
 std::string settledLine();
-// "Bästa kupongen: 5 rätt av de 6 som har börjat."
+// "Bästa kupongen: 5 rätt av de 6 som har börjat.", "Bästa kupongen: 12 rätt av 13." once
+// every match has started.
 std::string bestCouponLine(int right, int started);
 
 // The first match (1..13) whose teams differ between the draw held and a new answer for it;

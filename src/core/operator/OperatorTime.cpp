@@ -100,6 +100,30 @@ long long daysSinceEpoch(int year, int month, int day)
     return static_cast<long long>(era) * 146097 + dayOfEra - 719468;
 }
 
+// The date `days` after 1970-01-01, the inverse of daysSinceEpoch.
+LocalDateTime dateOfDay(long long days)
+{
+    const long long z = days + 719468;
+    const long long era = (z >= 0 ? z : z - 146096) / 146097;
+    const long long dayOfEra = z - era * 146097;
+    const long long yearOfEra =
+        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const long long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const long long shifted = (5 * dayOfYear + 2) / 153;
+    const int day = static_cast<int>(dayOfYear - (153 * shifted + 2) / 5 + 1);
+    const int month = static_cast<int>(shifted < 10 ? shifted + 3 : shifted - 9);
+    const int year = static_cast<int>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
+    return LocalDateTime{year, month, day, 0, 0, 0};
+}
+
+// 01:00 UTC on the last Sunday of `month` in `year`, when Europe's clocks change.
+long long clockChange(int year, int month)
+{
+    const int lastDay = daysInMonth(year, month);
+    const int sunday = lastDay - (weekdayOf(year, month, lastDay) + 1) % 7;
+    return daysSinceEpoch(year, month, sunday) * 86400 + 3600;
+}
+
 } // namespace
 
 long long utcSeconds(const LocalDateTime& local, int offsetMinutes)
@@ -113,6 +137,41 @@ int weekdayOf(int year, int month, int day)
     // 1970-01-01 was a Thursday.
     const long long days = daysSinceEpoch(year, month, day);
     return static_cast<int>(((days % 7) + 7 + 3) % 7);
+}
+
+int swedishOffsetMinutes(long long utc)
+{
+    const long long days = utc >= 0 ? utc / 86400 : (utc - 86399) / 86400;
+    const int year = dateOfDay(days).year;
+    return clockChange(year, 3) <= utc && utc < clockChange(year, 10) ? 120 : 60;
+}
+
+OperatorTime swedishTime(long long utc)
+{
+    const int offset = swedishOffsetMinutes(utc);
+    const long long local = utc + offset * 60LL;
+    const long long days = local >= 0 ? local / 86400 : (local - 86399) / 86400;
+    const long long second = local - days * 86400;
+    LocalDateTime reading = dateOfDay(days);
+    reading.hour = static_cast<int>(second / 3600);
+    reading.minute = static_cast<int>(second % 3600 / 60);
+    reading.second = static_cast<int>(second % 60);
+    return OperatorTime{reading, offset};
+}
+
+OperatorTime swedishTime(const OperatorTime& time)
+{
+    return swedishTime(utcSeconds(time.local, time.offsetMinutes));
+}
+
+long long swedishWeekEnd(long long utc)
+{
+    const LocalDateTime today = swedishTime(utc).local;
+    const long long monday = daysSinceEpoch(today.year, today.month, today.day) + 7 -
+                             weekdayOf(today.year, today.month, today.day);
+    // The clocks change at night between Saturday and Sunday, never near Monday's midnight.
+    const long long midnight = monday * 86400;
+    return midnight - swedishOffsetMinutes(midnight - 86400) * 60LL;
 }
 
 } // namespace trivane

@@ -27,4 +27,16 @@ long long utcSeconds(const LocalDateTime& local, int offsetMinutes);
 // 0 for Monday to 6 for Sunday.
 int weekdayOf(int year, int month, int day);
 
+// How far Swedish time is ahead of UTC at `utc` (seconds since 1970-01-01 00:00 UTC): 120
+// minutes in summer time, from 01:00 UTC on the last Sunday of March to 01:00 UTC on the last
+// Sunday of October, else 60.
+int swedishOffsetMinutes(long long utc);
+// What a Swedish clock reads at `utc`.
+OperatorTime swedishTime(long long utc);
+// The same moment on a Swedish clock, whatever clock `time` was read on.
+OperatorTime swedishTime(const OperatorTime& time);
+// The end of the Swedish week (Monday to Sunday) that holds `utc`: the next Monday at 00:00
+// Swedish time, in seconds since 1970-01-01 00:00 UTC.
+long long swedishWeekEnd(long long utc);
+
 } // namespace trivane

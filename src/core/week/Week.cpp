@@ -2,8 +2,8 @@
 #include "core/week/Week.h"
 
 #include "core/operator/DrawTexts.h"
+#include "core/operator/DrawWeek.h"
 #include "core/operator/LiveDraw.h"
-#include "core/operator/OperatorTime.h"
 #include "core/signentry/SignSlider.h"
 
 #include <stdexcept>
@@ -18,21 +18,6 @@ std::size_t matchIndex(int match)
         throw std::out_of_range("no match " + std::to_string(match));
     }
     return static_cast<std::size_t>(match - 1);
-}
-
-// Whether a report made at `moment`, on a clock `offsetMinutes` ahead of UTC, lies in the
-// draw's week: from its opening to its close of play, both included. A draw that gives no
-// opening claims no report.
-bool inTheWeekOf(const Draw& draw, const LocalDateTime& moment, int offsetMinutes)
-{
-    const auto open = parseOperatorTime(draw.regOpenTime);
-    const auto close = parseOperatorTime(draw.regCloseTime);
-    if (!open || !close) {
-        return false;
-    }
-    const long long at = utcSeconds(moment, offsetMinutes);
-    return utcSeconds(open->local, open->offsetMinutes) <= at &&
-           at <= utcSeconds(close->local, close->offsetMinutes);
 }
 
 } // namespace
@@ -69,13 +54,47 @@ void Week::setSignCode(int match, const SignCode& code)
     dropSystem();
 }
 
+void Week::setSignCodes(const SignCodeRow& codes)
+{
+    if (codes != m_signCodes) {
+        m_signCodes = codes;
+        dropSystem();
+    }
+}
+
+UnplayedMatches Week::unplayed() const
+{
+    UnplayedMatches unplayed{};
+    if (!m_following || !m_draw) {
+        return unplayed;
+    }
+    for (std::size_t m = 0; m < unplayed.size(); ++m) {
+        unplayed[m] = !m_setByHand[m] && !hasStarted(m_draw->matches[m]);
+    }
+    return unplayed;
+}
+
 void Week::setResultSign(int match, Sign sign)
 {
     const std::size_t i = matchIndex(match);
-    m_resultRow[i] = sign;
-    if (m_drawResult && m_drawResult->outcomes[i] != sign) {
+    m_setByHand[i] = true;
+    applyResultSign(i, sign);
+}
+
+void Week::applyResultSign(std::size_t match, Sign sign)
+{
+    m_resultRow[match] = sign;
+    if (m_drawResult && m_drawResult->outcomes[match] != sign) {
         m_drawResult.reset();
     }
+    if (m_grading) {
+        grade();
+    }
+}
+
+void Week::setFollowing(bool on)
+{
+    m_following = on;
     if (m_grading) {
         grade();
     }
@@ -92,6 +111,9 @@ Validation Week::accept(const ReportWriter& write)
     if (const std::optional<LocalDateTime> moment = write(system)) {
         m_system = std::move(system);
         m_moment = *moment;
+        if (m_following && m_draw) {
+            grade();
+        }
     }
     return validation;
 }
@@ -113,12 +135,14 @@ void Week::restore(const SignCodeRow& codes, const LocalDateTime& moment, int of
     m_signCodes = codes;
     dropSystem();
     if (m_draw && !inTheWeekOf(*m_draw, moment, offsetMinutes)) {
-        m_draw.reset();
-        m_closingTurnover.reset();
-        m_appliedScores = {};
+        dropDraw();
     }
     m_system = generateSystem(m_signCodes);
     m_moment = moment;
+    // As after "Klar": graded at once while the draw is followed.
+    if (m_following && m_draw) {
+        grade();
+    }
 }
 
 void Week::setDrawResult(const DrawResult& result)
@@ -127,20 +151,23 @@ void Week::setDrawResult(const DrawResult& result)
         return;
     }
     m_resultRow = result.outcomes;
+    m_setByHand = {};
     grade();
     m_drawResult = result;
     m_matchNames = result.descriptions;
     if (m_draw && m_draw->drawNumber != result.drawNumber) {
-        m_draw.reset();
-        m_closingTurnover.reset();
+        dropDraw();
     }
 }
 
 void Week::setDraw(const Draw& draw)
 {
     if (!m_draw || m_draw->drawNumber != draw.drawNumber) {
-        m_closingTurnover.reset();
-        m_appliedScores = {};
+        dropDrawFigures();
+    }
+    // What the player set for another draw's matches says nothing of this one's.
+    if (m_draw && m_draw->drawNumber != draw.drawNumber) {
+        m_setByHand = {};
     }
     m_draw = draw;
     if (m_drawResult && m_drawResult->drawNumber != draw.drawNumber) {
@@ -155,10 +182,11 @@ void Week::setDraw(const Draw& draw)
         started = true;
         if (m_appliedScores[m] != draw.matches[m].score) {
             m_appliedScores[m] = draw.matches[m].score;
-            setResultSign(static_cast<int>(m) + 1, *sign);
+            applyResultSign(m, *sign);
         }
     }
-    if (started) {
+    // A match that starts, or is postponed, changes what is played.
+    if (started || m_grading) {
         grade();
     }
 }
@@ -167,7 +195,55 @@ void Week::setClosingTurnover(std::optional<std::int64_t> kronor)
 {
     if (m_draw) {
         m_closingTurnover = kronor;
+        m_turnoverSource = TurnoverSource::Typed;
     }
+}
+
+void Week::fillInClosingTurnover(const std::optional<FilledTurnover>& filled)
+{
+    if (!m_draw || m_turnoverSource == TurnoverSource::Typed) {
+        return;
+    }
+    m_closingTurnover = filled ? std::optional<std::int64_t>(filled->kronor) : std::nullopt;
+    m_turnoverSource = filled ? filled->source : TurnoverSource::None;
+}
+
+void Week::setOwnPercent(const OwnPercentRow& ownPercent)
+{
+    if (m_draw) {
+        m_ownPercent = ownPercent;
+    }
+}
+
+void Week::setJackpot(std::optional<std::int64_t> kronor)
+{
+    if (m_draw) {
+        m_jackpot = kronor;
+    }
+}
+
+std::optional<ForecastInputs> Week::forecastInputs() const
+{
+    if (!m_draw) {
+        return std::nullopt;
+    }
+    return ForecastInputs{*m_draw, m_ownPercent, m_closingTurnover.value_or(0), m_jackpot};
+}
+
+void Week::dropDraw()
+{
+    m_draw.reset();
+    dropDrawFigures();
+    m_setByHand = {};
+}
+
+void Week::dropDrawFigures()
+{
+    m_closingTurnover.reset();
+    m_turnoverSource = TurnoverSource::None;
+    m_ownPercent = {};
+    m_jackpot.reset();
+    m_appliedScores = {};
 }
 
 void Week::grade()
@@ -175,8 +251,9 @@ void Week::grade()
     if (!m_system) {
         return;
     }
-    m_grading = WeekGrading{correctCounts(m_system->coupons, m_resultRow),
-                            winningRows(m_system->coupons, m_resultRow)};
+    const UnplayedMatches notPlayed = unplayed();
+    m_grading = WeekGrading{correctCounts(m_system->coupons, m_resultRow, notPlayed),
+                            winningRows(m_system->coupons, m_resultRow, notPlayed)};
 }
 
 } // namespace trivane

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/forecast/ClosingTurnover.h"
+#include "core/forecast/ForecastInputs.h"
 #include "core/grading/Grading.h"
 #include "core/grading/Payout.h"
 #include "core/model/SignCode.h"
@@ -38,6 +40,12 @@ public:
 
     const SignCodeRow& signCodes() const { return m_signCodes; }
     const ResultRow& resultRow() const { return m_resultRow; }
+    // The matches that have no result yet: while a draw is followed, those of the held draw
+    // that have not started and whose result the player has not set; none otherwise. Their
+    // sign in the result row stands for nothing and is right for no row.
+    UnplayedMatches unplayed() const;
+    // Whether the held draw is being followed, as the window last said.
+    bool following() const { return m_following; }
     // The coupons belong to the signs on screen whenever they are here.
     const std::optional<GeneratedSystem>& system() const { return m_system; }
     // When the system's report was written: the date and time its line 1 carries. There is a
@@ -55,6 +63,19 @@ public:
     // for: as the window set it when the draw came, or as the player typed it since; nullopt
     // while none is known or the field does not read. It belongs to the draw held.
     const std::optional<std::int64_t>& closingTurnover() const { return m_closingTurnover; }
+    // Where that turnover came from: the player, or what the program filled in.
+    TurnoverSource turnoverSource() const { return m_turnoverSource; }
+    // The player's own percentages for the draw held, nullopt for a match where the odds
+    // stand; they belong to the draw as the turnover does.
+    const OwnPercentRow& ownPercent() const { return m_ownPercent; }
+    // The guaranteed 13-right pool the operator announced for the draw held, in whole kronor,
+    // as the player typed it (0 kr guarantees nothing); nullopt when there is none. It belongs
+    // to the draw as the turnover does.
+    const std::optional<std::int64_t>& jackpot() const { return m_jackpot; }
+    // What the expected payout and the search work from: the draw held, its own percentages,
+    // its turnover at close of play (0 while none is known) and its jackpot; nullopt without a
+    // draw.
+    std::optional<ForecastInputs> forecastInputs() const;
     // The names of this week's matches as the operator gave them: the draw's full names
     // ("Sunderland – Arsenal") while a draw is held, else the result's, which name the matches
     // whatever the result row says later, for as long as the system stands.
@@ -63,10 +84,17 @@ public:
 
     // A new sign for match 1..13; the system and all that belonged to it no longer hold.
     void setSignCode(int match, const SignCode& code);
-    // A new result for match 1..13. Once "Rätta" has graded the system, the grading follows
-    // the result row at once, so it never shows an old result beside a new one. A row that is
-    // no longer the draw's drops the draw's result.
+    // Every match's sign at once, as one change: the system and all that belonged to it go
+    // unless the codes are the ones already held.
+    void setSignCodes(const SignCodeRow& codes);
+    // A new result for match 1..13, set by the player: it counts as he set it, played or not.
+    // Once "Rätta" has graded the system, the grading follows the result row at once, so it
+    // never shows an old result beside a new one. A row that is no longer the draw's drops the
+    // draw's result.
     void setResultSign(int match, Sign sign);
+    // Following the held draw began or ended. While it lasts only what is played is graded,
+    // and a system made by "Klar" is graded at once, as the matches stand.
+    void setFollowing(bool on);
 
     // "Klar" in one step: drops the old system, validates the signs and, when they pass,
     // generates the system and has `write` write its report. The week takes the system only
@@ -77,6 +105,7 @@ public:
     // clock `offsetMinutes` ahead of UTC. The result row stays as it is; an earlier grading or
     // result belonged to another system. The draw held stays when the report was made in its
     // week, from its opening to its close of play: the report "Klar" just wrote is still its.
+    // While that draw is followed, the system is graded at once, as after "Klar".
     void restore(const SignCodeRow& codes, const LocalDateTime& moment, int offsetMinutes);
 
     // "Rätta": grades the system against the result row; nothing without a system.
@@ -86,19 +115,32 @@ public:
     // the week is that other draw's.
     void setDrawResult(const DrawResult& result);
     // The operator's checked draw, in place of any earlier one. The same draw again keeps the
-    // turnover at close of play; another draw drops it. The result row follows the
+    // turnover at close of play and its source; another draw drops them. The result row follows the
     // scores of a draw under way or over: each started match whose score is new since the
     // last answer for this draw gets its sign as the score stands, so that a result the player
     // set by hand holds until that match's score changes; the system is then graded at once.
     // A result held of another draw drops: the week is this draw's.
     void setDraw(const Draw& draw);
-    // The turnover at close of play for the draw held; nothing without a draw.
+    // The turnover at close of play the player typed for the draw held, or his empty field;
+    // nothing without a draw.
     void setClosingTurnover(std::optional<std::int64_t> kronor);
+    // A turnover the program filled in for the draw held: never over what the player typed for
+    // it, and nothing without a draw. nullopt: none is known.
+    void fillInClosingTurnover(const std::optional<FilledTurnover>& filled);
+    // The player's own percentages for the draw held; nothing without a draw.
+    void setOwnPercent(const OwnPercentRow& ownPercent);
+    // The jackpot of the draw held; nothing without a draw.
+    void setJackpot(std::optional<std::int64_t> kronor);
 
     bool operator==(const Week&) const = default;
 
 private:
     void dropSystem();
+    // Another week's draw, or none: the draw and all that belonged to it go.
+    void dropDraw();
+    // A draw of another number: what the player gave for the draw held goes.
+    void dropDrawFigures();
+    void applyResultSign(std::size_t match, Sign sign);
 
     SignCodeRow m_signCodes;
     ResultRow m_resultRow{};
@@ -109,8 +151,15 @@ private:
     std::optional<MatchNames> m_matchNames;
     std::optional<Draw> m_draw;
     std::optional<std::int64_t> m_closingTurnover;
+    TurnoverSource m_turnoverSource = TurnoverSource::None;
+    OwnPercentRow m_ownPercent{};
+    std::optional<std::int64_t> m_jackpot;
     // The score each match's result was last set from, for the draw held.
     std::array<std::optional<MatchScore>, kMatchCount> m_appliedScores{};
+    // The results the player set himself since the operator last gave the whole row or another
+    // draw came.
+    std::array<bool, kMatchCount> m_setByHand{};
+    bool m_following = false;
 };
 
 } // namespace trivane

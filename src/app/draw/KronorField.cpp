@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/draw/TurnoverField.h"
+#include "app/draw/KronorField.h"
 
 #include "core/forecast/ForecastTexts.h"
 
@@ -19,20 +19,20 @@ QString shown(std::int64_t kronor)
 
 } // namespace
 
-TurnoverField::TurnoverField(QWidget* parent)
+KronorField::KronorField(QWidget* parent, const QString& name, const QString& accessibleName)
     : QLineEdit(parent)
 {
-    setObjectName(QStringLiteral("closingTurnover"));
-    setAccessibleName(QStringLiteral("Omsättning vid spelstopp"));
+    setObjectName(name);
+    setAccessibleName(accessibleName);
     setAccessibleDescription(QStringLiteral("Hela kronor"));
     setAlignment(Qt::AlignRight);
     // Thirteen digits and their blanks are more than any week's turnover.
     setMaxLength(24);
-    connect(this, &QLineEdit::textEdited, this, &TurnoverField::onTextTyped);
-    connect(this, &QLineEdit::editingFinished, this, &TurnoverField::onEditingFinished);
+    connect(this, &QLineEdit::textEdited, this, &KronorField::onTextTyped);
+    connect(this, &QLineEdit::editingFinished, this, &KronorField::onEditingFinished);
 }
 
-void TurnoverField::show(const std::optional<std::int64_t>& kronor)
+void KronorField::show(const std::optional<std::int64_t>& kronor)
 {
     if (figureOf(text()) == kronor) {
         return;
@@ -40,12 +40,12 @@ void TurnoverField::show(const std::optional<std::int64_t>& kronor)
     setText(kronor ? shown(*kronor) : QString());
 }
 
-void TurnoverField::onTextTyped(const QString& text)
+void KronorField::onTextTyped(const QString& text)
 {
-    emit turnoverTyped(figureOf(text));
+    emit kronorTyped(figureOf(text));
 }
 
-void TurnoverField::onEditingFinished()
+void KronorField::onEditingFinished()
 {
     // Grouped as the panel writes numbers once the player is done; the figure stays the same.
     if (const auto kronor = figureOf(text())) {
