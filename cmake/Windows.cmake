@@ -43,6 +43,7 @@ find_program(TRIVANE_MAKENSIS makensis REQUIRED)
 add_custom_target(trivane_windows_deliverables ALL
     COMMAND bash ${PROJECT_SOURCE_DIR}/tools/windows/stage.sh ${TRIVANE_WINDOWS_STAGE} $<TARGET_FILE:trivane>
             ${QT6_INSTALL_PREFIX} ${PROJECT_SOURCE_DIR} ${TRIVANE_MINGW_RUNTIME}
+            $<TARGET_FILE:trivane_season_chart>
     COMMAND ${CMAKE_COMMAND} -E rm -f ${TRIVANE_WINDOWS_ZIP}
     COMMAND ${CMAKE_COMMAND} -E chdir ${PROJECT_BINARY_DIR} zip -qrX ${TRIVANE_WINDOWS_ZIP}
             Trivane-${PROJECT_VERSION}
@@ -52,7 +53,7 @@ add_custom_target(trivane_windows_deliverables ALL
     BYPRODUCTS ${TRIVANE_WINDOWS_ZIP} ${TRIVANE_WINDOWS_SETUP}
     COMMENT "The zip and the setup for Windows"
     VERBATIM)
-add_dependencies(trivane_windows_deliverables trivane)
+add_dependencies(trivane_windows_deliverables trivane trivane_season_chart)
 
 # CTest and the test discovery run the Windows programs under Wine, in a prefix of the build's.
 set(TRIVANE_WINEPREFIX ${PROJECT_BINARY_DIR}/wine)

@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the tests that drive the real program on a virtual X display. Gives a scratch
-# folder $work, with the program's settings and data in it rather than in the user's, starts Xvfb on a
-# free display (exported as DISPLAY) and, on exit, stops the program in $app and the display
-# and removes the scratch folder.
+# folder $work, with the program's settings and its season in it rather than in the user's,
+# starts Xvfb on a free display (exported as DISPLAY) and, on exit, stops the program in $app
+# and the display and removes the scratch folder.
 work=$(mktemp -d)
 export XDG_CONFIG_HOME="$work/config"
 export XDG_DATA_HOME="$work/data"

@@ -161,6 +161,7 @@ void HandbookWindowTest::showsTheHandbooksHeadingsInTheProgramsFont()
                            QStringLiteral("2 Resultatet och vinsten"),
                            QStringLiteral("2 Filerna och var de hamnar"),
                            QStringLiteral("2 Att öppna en rapport igen"),
+                           QStringLiteral("2 Mina veckor"),
                            QStringLiteral("2 Menyerna och tangentbordet"),
                            QStringLiteral("2 En annan adress: TRIVANE_API_URL"),
                        }));

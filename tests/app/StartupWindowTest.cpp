@@ -4,7 +4,9 @@
 #include "WindowTestSupport.h"
 #include "app/platform/DeferredIcon.h"
 #include "app/platform/ProgramStyle.h"
+#include "app/seasonwindow/ChartLibrary.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QMenuBar>
@@ -21,6 +23,8 @@ private slots:
     void initTestCase();
     // First: any icon drawn in this process before it would load the plugins for good.
     void startLoadsNoImagePlugin();
+    // Before any season window: Qt Charts comes with the first.
+    void seasonChartLoadsWhenItsWindowFirstOpens();
     void overflowButtonDrawsFusionsIcon();
     void deferredIconIsMadeOnceWhenFirstUsed();
     void cleanup();
@@ -57,6 +61,31 @@ void StartupWindowTest::startLoadsNoImagePlugin()
     const QByteArray mapped = maps.readAll();
     QVERIFY2(!mapped.contains("/imageformats/"), mapped.constData());
     QVERIFY2(!mapped.contains("libjpeg"), mapped.constData());
+}
+
+void StartupWindowTest::seasonChartLoadsWhenItsWindowFirstOpens()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("only Linux shows the map of a process's libraries");
+#endif
+    const auto mapped = [] {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+    };
+    ChartLibrary::setFolder(QStringLiteral(TRIVANE_CHART_FOLDER));
+    WindowFixture f;
+    f.window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window()));
+    QVERIFY2(!mapped().contains("libQt6Charts"), mapped().constData());
+    QVERIFY2(!mapped().contains("libtrivane_season_chart"), mapped().constData());
+    // Nor is the season's database read before the window is up.
+    QVERIFY2(!mapped().contains("/sqldrivers/"), mapped().constData());
+
+    f.control<QAction>(QStringLiteral("seasonAction"))->trigger();
+    auto* season = f.window()->findChild<QWidget*>(QStringLiteral("season"));
+    QVERIFY(season != nullptr && season->isVisible());
+    QVERIFY(season->findChild<QWidget*>(QStringLiteral("seasonChart")) != nullptr);
+    QVERIFY(mapped().contains("libQt6Charts"));
 }
 
 void StartupWindowTest::overflowButtonDrawsFusionsIcon()

@@ -33,6 +33,10 @@ for path in ./usr/bin/trivane ./usr/share/applications/se.trivane.Trivane.deskto
     ./usr/share/mime/packages/se.trivane.Trivane.xml ./usr/share/man/sv/man1/trivane.1.gz; do
     grep -q " $path\$" <<<"$contents" || fail "the package lacks $path"
 done
+# The season's chart, loaded when its window opens, in the program's private library folder.
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+grep -q " ./usr/lib/$multiarch/trivane/libtrivane_season_chart.so\$" <<<"$contents" ||
+    fail "the package lacks the season's chart in /usr/lib/$multiarch/trivane"
 if grep -qE 'Test|bench|screenshots' <<<"$contents"; then
     fail "the package carries development programs"
 fi
@@ -119,11 +123,18 @@ cd "$work/run"
 start_display
 "$root/usr/bin/trivane" >"$work/app.log" 2>&1 &
 app=$!
-if ! timeout 180 xdotool search --sync --name '^Trivane ver 1.5' >/dev/null; then
+if ! window=$(timeout 180 xdotool search --sync --name '^Trivane ver 1.5' | head -n 1); then
     cat "$work/app.log"
     fail "the extracted program showed no window"
 fi
 kill -0 "$app" || fail "the extracted program did not keep running"
+# Mina veckor (Ctrl+H) loads the season's chart from the package's private library folder.
+xdotool windowfocus --sync "$window" key ctrl+h
+timeout 60 xdotool search --sync --name '^Trivane – Mina veckor$' >/dev/null ||
+    fail "Ctrl+H showed no season window"
+# The window is shown once its chart is made.
+chart="$root/usr/lib/$multiarch/trivane/libtrivane_season_chart.so"
+grep -qF "$chart" "/proc/$app/maps" || fail "the season window did not load $chart"
 kill "$app"
 wait "$app" 2>/dev/null || true
 app=

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Gathers what trivane.exe needs into one folder that runs wherever it is copied (there is no
 # windeployqt in a cross build), and writes beside it the lists the setup installs and removes.
-#   stage.sh STAGE TRIVANE_EXE QT_PREFIX SOURCE_DIR RUNTIME_DLL...
+#   stage.sh STAGE TRIVANE_EXE QT_PREFIX SOURCE_DIR DLL...
+# The DLLs beside trivane.exe: the MinGW runtime and the program's own season chart.
 set -euo pipefail
 stage=$1 exe=$2 qt=$3 source=$4
 shift 4

@@ -58,6 +58,26 @@ std::optional<QString> chooseFileToOpen(QWidget* parent, const QString& name, co
     return chosen(settings, dialog.selectedFiles().front());
 }
 
+std::optional<QString> chooseFileToSave(QWidget* parent, const QString& name, const QString& title,
+                                        const QString& filters, const QString& suggested)
+{
+    Settings settings;
+    if (nextAnswer().set) {
+        return chosen(settings, std::exchange(nextAnswer(), {}).path);
+    }
+    QFileDialog dialog(parent, title, QDir(startFolder(settings)).filePath(suggested), filters);
+    dialog.setObjectName(name);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (parent != nullptr) {
+        dialog.setFont(parent->window()->font());
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return chosen(settings, dialog.selectedFiles().front());
+}
+
 std::optional<QString> chooseFolder(QWidget* parent, const QString& name, const QString& title,
                                     const QString& start)
 {

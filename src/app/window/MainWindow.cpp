@@ -9,11 +9,13 @@
 #include "app/grading/ResultRowColumn.h"
 #include "app/help/HandbookWindow.h"
 #include "app/messages/Reasons.h"
+#include "app/operator/DrawFollow.h"
 #include "app/operator/WeekOperator.h"
 #include "app/platform/Desktop.h"
 #include "app/search/SearchFlow.h"
 #include "app/season/SeasonRecorder.h"
 #include "app/season/SeasonStore.h"
+#include "app/seasonwindow/SeasonWindow.h"
 #include "app/signentry/SignEntryColumn.h"
 #include "app/system/ReportFile.h"
 #include "app/undo/EditHistory.h"
@@ -130,6 +132,11 @@ void MainWindow::buildMenus()
     connect(m_menus->suggest(), &QAction::triggered, m_search.get(), &SearchFlow::onSuggestChosen);
     connect(m_menus->showDraw(), &QAction::triggered, this, &MainWindow::onShowDrawChosen);
     connect(m_menus->followDraw(), &QAction::triggered, op, &WeekOperator::onFollowDrawChosen);
+    connect(m_menus->season(), &QAction::triggered, this, [this] {
+        SeasonWindow::showFor(this, {m_season.get(), nullptr, m_history->stack(),
+                                     [this] { return drawFollow()->now(); },
+                                     [this](const QString& path) { openReport(path); }});
+    });
     connect(m_menus->zoom(), &ZoomControl::zoomChosen, this, &MainWindow::onZoomChosen);
     connect(m_menus->handbook(), &QAction::triggered, this,
             [this] { HandbookWindow::showFor(this); });

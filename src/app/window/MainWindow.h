@@ -114,10 +114,10 @@ public:
     void setNetworkTimeout(std::chrono::milliseconds timeout);
     // Follows the week's draw ("Följ omgången"); tests set its clock.
     DrawFollow* drawFollow() const;
-    // "Redigera → Ångra / Gör om": the rooms with steps of their own push them here.
-    EditHistory* editHistory() const { return m_history.get(); }
     // Keeps the season's weeks ("Mina veckor") as they are played.
     SeasonRecorder& season() const { return *m_season; }
+    // "Redigera → Ångra / Gör om": the rooms with steps of their own push them here.
+    EditHistory* editHistory() const { return m_history.get(); }
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;

@@ -69,6 +69,8 @@ WindowMenus::WindowMenus(QMenuBar* bar, QWidget* window, const EditHistory& hist
     view->setObjectName(QStringLiteral("viewMenu"));
     m_showDraw = addAction(view, QStringLiteral("showDrawAction"), QStringLiteral("&Matcherna"));
     m_showDraw->setCheckable(true);
+    m_season = addAction(view, QStringLiteral("seasonAction"), QStringLiteral("Mina &veckor"),
+                         QKeySequence(Qt::CTRL | Qt::Key_H));
     m_zoom = new ZoomControl(view, window);
 
     QMenu* help = bar->addMenu(QStringLiteral("&Hjälp"));

@@ -34,6 +34,7 @@ public:
     QAction* openResultFile() const { return m_openResultFile; }
     QAction* followDraw() const { return m_followDraw; }
     QAction* showDraw() const { return m_showDraw; }
+    QAction* season() const { return m_season; }
     ZoomControl* zoom() const { return m_zoom; }
     QAction* handbook() const { return m_handbook; }
     QAction* about() const { return m_about; }
@@ -56,6 +57,7 @@ private:
     QAction* m_openResultFile = nullptr;
     QAction* m_followDraw = nullptr;
     QAction* m_showDraw = nullptr;
+    QAction* m_season = nullptr;
     ZoomControl* m_zoom = nullptr;
     QAction* m_handbook = nullptr;
     QAction* m_about = nullptr;
