@@ -356,9 +356,17 @@ void ScreenFitWindowTest::namesWholeWhereThereIsRoom()
         }
         return cut;
     };
+#ifdef Q_OS_WIN
+    // Wine's fonts measure the names a pixel or two apart from Linux's: the widening follows
+    // them, the rest of the frame is the same to the pixel.
+    constexpr int kNameSlack = 2;
+#else
+    constexpr int kNameSlack = 0;
+#endif
     QVERIFY(on->availableGeometry().contains(frame));
-    QCOMPARE(panel->width(), panelWidth);
-    QCOMPARE(frame.width(), frameWidth);
+    QVERIFY2(qAbs(panel->width() - panelWidth) <= kNameSlack,
+             qPrintable(QString::number(panel->width())));
+    QCOMPARE(frame.width() - panel->width(), frameWidth - panelWidth);
     QCOMPARE(area(f)->horizontalScrollBar()->isVisible(), sideways);
     QVERIFY2(cutNames().isEmpty() == whole, qPrintable(cutNames().join(QLatin1Char('|'))));
     // The heading over the public's columns moves with them: "Svenska folket" stands over the

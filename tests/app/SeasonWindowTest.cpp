@@ -375,11 +375,12 @@ void SeasonWindowTest::exportWritesTheWeeksShown()
     QCOMPARE(f.control<QLabel>(QStringLiteral("seasonStatus"))->text(),
              QStringLiteral("Sparat: ") + path);
 
-    // The year chosen is what goes.
+    // The year chosen is what goes. The file is closed first: Windows replaces no file that is
+    // still open.
+    file.close();
     f.chooseYear(QStringLiteral("2025"));
     FileDialog::setNextFileName(path);
     f.click(QStringLiteral("exportButton"));
-    file.close();
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("\xEF\xBB\xBF"
                                         "Vecka;Omgång;Rader;Insats;Förväntat;Rätt;Vinst;Netto\r\n"
