@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-qpa-plugins libgl-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+    libqt6sql6-sqlite qt6-charts-dev
     libgtest-dev libbenchmark-dev
     xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core fonts-liberation2
     desktop-file-utils appstream dpkg-dev libglib2.0-bin

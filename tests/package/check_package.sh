@@ -22,7 +22,7 @@ echo "$info"
 grep -q '^ Package: trivane$' <<<"$info" || fail "wrong package name"
 depends=$(sed -n 's/^ Depends: //p' <<<"$info")
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 qt6-qpa-plugins \
-    fonts-liberation2; do
+    libqt6sql6-sqlite fonts-liberation2; do
     grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # tools/windows/build-qt.sh prints the Qt prefix alone on standard output, for build.sh takes
-# that output as the prefix. Stand-ins for apt-get, apt-cache, dpkg-query and cmake talk on
-# standard output as the real ones do (dpkg-source's "extracting" lines, cmake's progress), so
-# any message that leaks would show up in what the script prints: once with a fresh cache and
-# once with the cache it left.
+# that output as the prefix. Stand-ins for apt-get, apt-cache, dpkg-query, cmake, make, patch
+# and SQLite's configure talk on standard output as the real ones do (dpkg-source's
+# "extracting" lines, cmake's progress, configure's checks, patch's file names), so any message
+# that leaks would show up in what the script prints: once with a fresh cache and once with the
+# cache it left.
 set -uo pipefail
 script=$1
 fail() { echo "FAIL: $*"; exit 1; }
@@ -16,7 +17,10 @@ mkdir -p "$bin"
 
 cat > "$bin/dpkg-query" <<'STUB'
 #!/bin/sh
-echo "6.4.2+dfsg-21"
+case "$*" in
+    *libsqlite3-0*) echo "3.40.1-2" ;;
+    *) echo "6.4.2+dfsg-21" ;;
+esac
 STUB
 cat > "$bin/apt-cache" <<'STUB'
 #!/bin/sh
@@ -32,18 +36,41 @@ POLICY
 STUB
 cat > "$bin/apt-get" <<'STUB'
 #!/bin/sh
-for word in "$@"; do
-    if [ "$word" = source ]; then
-        echo "Reading package lists..."
-        echo "dpkg-source: info: extracting qt6-base in qt6-base-6.4.2+dfsg"
+# A source folder as dpkg-source leaves it: Debian's patches applied where the source has any.
+unpacked() { # FOLDER PATCHED
+    echo "dpkg-source: info: extracting ${1%%-[0-9]*} in $1"
+    mkdir -p "$1/debian"
+    echo "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" > "$1/debian/copyright"
+    if [ "$2" = yes ]; then
         echo "dpkg-source: info: applying fix.patch"
-        mkdir -p qt6-base-6.4.2+dfsg/.pc qt6-base-6.4.2+dfsg/debian/patches
-        echo fix.patch > qt6-base-6.4.2+dfsg/.pc/applied-patches
-        printf '# one patch\nfix.patch\n' > qt6-base-6.4.2+dfsg/debian/patches/series
-        exit 0
+        mkdir -p "$1/.pc" "$1/debian/patches"
+        echo fix.patch > "$1/.pc/applied-patches"
+        printf '# one patch\nfix.patch\n' > "$1/debian/patches/series"
     fi
+}
+for word in "$@"; do
+    case "$word" in
+        source) echo "Reading package lists..." ;;
+        qt6-base=*) unpacked qt6-base-6.4.2+dfsg yes; exit 0 ;;
+        sqlite3=*)
+            unpacked sqlite3-3.40.1 yes
+            printf '#!/bin/sh\necho "checking for gcc... gcc"\n' > sqlite3-3.40.1/configure
+            chmod +x sqlite3-3.40.1/configure
+            exit 0 ;;
+        qt6-charts=*) unpacked qt6-charts-6.8.2 no; exit 0 ;;
+    esac
 done
 echo "Hit:1 http://deb.example.org/debian bookworm InRelease"
+STUB
+cat > "$bin/make" <<'STUB'
+#!/bin/sh
+echo "tclsh tool/mksqlite3c.tcl"
+touch sqlite3.c sqlite3.h sqlite3ext.h
+STUB
+cat > "$bin/patch" <<'STUB'
+#!/bin/sh
+cat > /dev/null
+echo "patching file .cmake.conf"
 STUB
 cat > "$bin/cmake" <<'STUB'
 #!/bin/sh

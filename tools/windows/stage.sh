@@ -9,15 +9,16 @@ stage=$1 exe=$2 qt=$3 source=$4
 shift 4
 
 rm -rf "$stage"
-mkdir -p "$stage"/{platforms,styles,tls,imageformats,translations,licenser}
+mkdir -p "$stage"/{platforms,styles,tls,imageformats,sqldrivers,translations,licenser}
 cp "$exe" "$stage/trivane.exe"
-for module in Core Gui Widgets Network; do
+for module in Core Gui Widgets Network Sql Charts; do
     cp "$qt/bin/Qt6$module.dll" "$stage/"
 done
 cp "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
 cp "$qt/plugins/tls/qschannelbackend.dll" "$stage/tls/"
 cp "$qt/plugins/imageformats/qico.dll" "$stage/imageformats/"
+cp "$qt/plugins/sqldrivers/qsqlite.dll" "$stage/sqldrivers/"
 cp "$@" "$stage/"
 # Debug information is for the build machine; the player gets a third of the size.
 x86_64-w64-mingw32-strip --strip-unneeded "$stage"/*.dll "$stage"/*/*.dll "$stage/trivane.exe"
@@ -30,6 +31,8 @@ crlf() { sed 's/\r*$/\r/' "$1" > "$2"; }
 { printf '\xef\xbb\xbf'; sed 's/\r*$/\r/' "$source/packaging/windows/LÄSMIG.txt"; } > "$stage/LÄSMIG.txt"
 crlf "$source/LICENSE" "$stage/LICENSE.txt"
 crlf /usr/share/doc/libqt6core6/copyright "$stage/licenser/Qt.txt"
+crlf "$qt/licenser/qt6-charts.copyright" "$stage/licenser/QtCharts.txt"
+crlf "$qt/licenser/sqlite3.copyright" "$stage/licenser/SQLite.txt"
 crlf /usr/share/doc/fonts-liberation2/copyright "$stage/licenser/LiberationSans.txt"
 { cat /usr/share/doc/gcc-mingw-w64-base/copyright; echo; cat /usr/share/doc/mingw-w64-common/copyright; } \
     > "$stage/licenser/MinGW.tmp"

@@ -15,17 +15,24 @@ namespace {
 constexpr std::string_view kAbsent = "\xE2\x80\x93"; // an en dash
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+// Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a literal added before a
+// temporary string, and MinGW builds with warnings as errors.
 std::string twoDigits(int value)
 {
-    return (value < 10 ? "0" : "") + std::to_string(value);
+    std::string digits(value < 10 ? 1 : 0, '0');
+    digits += std::to_string(value);
+    return digits;
 }
 
 // "-320,00": for a spreadsheet, no grouping and the minus it reads.
 std::string csvMoney(std::int64_t ore)
 {
     const std::int64_t size = ore < 0 ? -ore : ore;
-    return (ore < 0 ? "-" : "") + std::to_string(size / 100) + "," +
-           twoDigits(static_cast<int>(size % 100));
+    std::string text(ore < 0 ? 1 : 0, '-');
+    text += std::to_string(size / 100);
+    text += ',';
+    text += twoDigits(static_cast<int>(size % 100));
+    return text;
 }
 
 std::string csvLine(const std::array<std::string, kSeasonColumnCount>& fields)
