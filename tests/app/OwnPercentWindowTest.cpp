@@ -7,12 +7,14 @@
 #include "LoopbackServer.h"
 #include "WindowTestSupport.h"
 
+#include "app/draw/TeamNames.h"
 #include "app/forecast/OwnPercentDialog.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -22,6 +24,8 @@
 #include <QSettings>
 #include <QTableWidget>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -46,13 +50,22 @@ QTableWidget* table(const WindowFixture& f)
     return f.control<QTableWidget>(QStringLiteral("drawTable"));
 }
 
+// The odds cells of match 1..13 as the table shows them: three, or one across the three.
 QStringList oddsCells(const WindowFixture& f, int match)
 {
+    const QTableWidget* t = table(f);
     QStringList cells;
-    for (int s = 0; s < 3; ++s) {
-        cells << table(f)->item(match - 1, kFirstOdds + s)->text();
+    for (int column = kFirstOdds; column < kFirstOdds + 3;
+         column += std::max(1, t->columnSpan(match - 1, column))) {
+        const QTableWidgetItem* item = t->item(match - 1, column);
+        cells << (item != nullptr ? item->text() : QStringLiteral("<none>"));
     }
     return cells;
+}
+
+QString own(const char* one, const char* x, const char* two)
+{
+    return QStringLiteral("egen ") + one + kDash + x + kDash + two;
 }
 
 // Types into a field as the player does, replacing what stands there.
@@ -231,6 +244,8 @@ private slots:
     void cancelLeavesAllAsItWas();
     void resetAndUncheckPutTheOddsBack();
     void doubleClickOnTheOddsOpensThatMatch();
+    void ownCellFitsAtEveryZoom_data();
+    void ownCellFitsAtEveryZoom();
     void theChanceAndTheMarksFollowThem();
     void keptByDrawNumber();
     void keptFiguresThatDoNotReadAreLeftOut();
@@ -294,14 +309,17 @@ void OwnPercentWindowTest::ownPercentagesStandInTheOddsCells()
         QVERIFY(!player.run().stayedOpen);
     }
     QVERIFY(checkedByTyping);
-    QCOMPARE(oddsCells(f, 5), QStringList({pct("50"), pct("30"), pct("20")}));
+    QCOMPARE(oddsCells(f, 5), QStringList({own("50", "30", "20")}));
     const QString said = "Egna procent: " + pct("50") + " 1, " + pct("30") + " X, " + pct("20") +
                          " 2; oddsen säger " + pct("51") + ", " + pct("25") + ", " + pct("24");
-    for (int s = 0; s < 3; ++s) {
-        QTableWidgetItem* cell = table(f)->item(4, kFirstOdds + s);
-        QCOMPARE(cell->data(Qt::AccessibleTextRole).toString(), said);
-        QVERIFY2(cell->toolTip().contains(said.toHtmlEscaped()), qPrintable(cell->toolTip()));
-    }
+    QTableWidgetItem* cell = table(f)->item(4, kFirstOdds);
+    QCOMPARE(cell->data(Qt::AccessibleTextRole).toString(), said);
+    QVERIFY2(cell->toolTip().contains(said.toHtmlEscaped()), qPrintable(cell->toolTip()));
+    QVERIFY(cell->font().italic());
+    QCOMPARE(cell->background().color(), QColor(0xFF, 0xFF, 0xC0));
+    // Nothing hidden under the span for a screen reader to find.
+    QCOMPARE(table(f)->item(4, kFirstOdds + 1), nullptr);
+    QCOMPARE(table(f)->item(4, kFirstOdds + 2), nullptr);
     QCOMPARE(oddsCells(f, 4), QStringList({"1,22", "7,00", "13,00"}));
     // Opened again, the editor holds them, checked.
     QStringList again;
@@ -389,7 +407,7 @@ void OwnPercentWindowTest::cancelLeavesAllAsItWas()
         QDialogButtonBox::Cancel);
     openEditor(f);
     QVERIFY(!player.run().stayedOpen);
-    QCOMPARE(oddsCells(f, 5), QStringList({pct("50"), pct("30"), pct("20")}));
+    QCOMPARE(oddsCells(f, 5), QStringList({own("50", "30", "20")}));
     QCOMPARE(oddsCells(f, 2), QStringList({"2,05", "3,60", "3,85"}));
     QCOMPARE(chanceLines(f), chance);
     QCOMPARE(catcher.texts(), QStringList());
@@ -407,7 +425,7 @@ void OwnPercentWindowTest::resetAndUncheckPutTheOddsBack()
         });
         openEditor(f);
     }
-    QCOMPARE(oddsCells(f, 9), QStringList({pct("20"), pct("50"), pct("30")}));
+    QCOMPARE(oddsCells(f, 9), QStringList({own("20", "50", "30")}));
     // Unchecking match 9 puts its odds' figures back; "Återställ oddsen" every match's.
     QStringList ninthUnchecked;
     QStringList fifthReset;
@@ -452,6 +470,36 @@ void OwnPercentWindowTest::doubleClickOnTheOddsOpensThatMatch()
     doubleClick(t, oddsCell.center());
     QVERIFY(player.run().opened);
     QCOMPARE(focused, QStringLiteral("Match 7: 1"));
+    QCOMPARE(catcher.texts(), QStringList());
+}
+
+void OwnPercentWindowTest::ownCellFitsAtEveryZoom_data()
+{
+    QTest::addColumn<int>("zoom");
+    for (const int zoom : {100, 125, 150, 175, 200}) {
+        QTest::addRow("%d%%", zoom) << zoom;
+    }
+}
+
+void OwnPercentWindowTest::ownCellFitsAtEveryZoom()
+{
+    QFETCH(int, zoom);
+    WindowFixture f(kWednesday);
+    MessageCatcher catcher;
+    QVERIFY(f.window()->openDrawFile(testDataPath(QStringLiteral("operator/draw-4970.json"))));
+    {
+        // Two figures each: the widest of the texts.
+        const EditorPlayer player([](OwnPercentDialog& e) { typeRow(e, 5, {"34", "33", "33"}); });
+        openEditor(f);
+    }
+    f.zoomTo(zoom);
+    QTableWidget* t = table(f);
+    const QTableWidgetItem* cell = t->item(4, kFirstOdds);
+    QCOMPARE(cell->text(), own("34", "33", "33"));
+    QCOMPARE(t->columnSpan(4, kFirstOdds), 3);
+    const int room = t->visualItemRect(cell).width() - TeamNames::cellMargin(*t->style());
+    const int wanted = QFontMetrics(cell->font()).horizontalAdvance(cell->text());
+    QVERIFY2(wanted <= room, qPrintable(QStringLiteral("%1 > %2").arg(wanted).arg(room)));
     QCOMPARE(catcher.texts(), QStringList());
 }
 
@@ -503,7 +551,7 @@ void OwnPercentWindowTest::keptByDrawNumber()
     QCOMPARE(field(f, "jackpot")->text(), QString());
     f.restartWindow();
     QVERIFY(f.window()->openDrawFile(testDataPath(QStringLiteral("operator/draw-4970.json"))));
-    QCOMPARE(oddsCells(f, 5), QStringList({pct("50"), pct("30"), pct("20")}));
+    QCOMPARE(oddsCells(f, 5), QStringList({own("50", "30", "20")}));
     QCOMPARE(field(f, "jackpot")->text(), "15" + kNbsp + "000" + kNbsp + "000");
     // Cleared, they stay cleared.
     {
@@ -539,7 +587,7 @@ void OwnPercentWindowTest::keptFiguresThatDoNotReadAreLeftOut()
     QCOMPARE(oddsCells(f, 1), QStringList({"7,50", "4,40", "1,50"}));
     QCOMPARE(oddsCells(f, 2), QStringList({"2,05", "3,60", "3,85"}));
     QCOMPARE(oddsCells(f, 3), QStringList({"1,47", "5,20", "6,50"}));
-    QCOMPARE(oddsCells(f, 5), QStringList({pct("50"), pct("30"), pct("20")}));
+    QCOMPARE(oddsCells(f, 5), QStringList({own("50", "30", "20")}));
     QCOMPARE(field(f, "jackpot")->text(), QString());
     QCOMPARE(f.label(QStringLiteral("expectedHeading"))->text(),
              QStringLiteral("Förväntad utdelning: ange omsättningen vid spelstopp"));

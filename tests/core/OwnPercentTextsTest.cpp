@@ -114,14 +114,32 @@ TEST(OwnPercentTexts, fault)
               "Procenten för match 13 ska vara tre heltal som tillsammans blir 100");
 }
 
-TEST(OwnPercentTexts, cells)
+struct CellCase {
+    const char* name;
+    OwnPercent own;
+    const char* text;
+};
+
+void PrintTo(const CellCase& row, std::ostream* os)
 {
-    const OwnPercent own{50, 30, 20};
-    EXPECT_EQ(ownPercentCellText(own, Sign::One), "50" NBSP "%");
-    EXPECT_EQ(ownPercentCellText(own, Sign::X), "30" NBSP "%");
-    EXPECT_EQ(ownPercentCellText(own, Sign::Two), "20" NBSP "%");
-    EXPECT_EQ(ownPercentCellText(OwnPercent{100, 0, 0}, Sign::One), "100" NBSP "%");
+    *os << row.name;
 }
+
+class OwnPercentCell : public ::testing::TestWithParam<CellCase> {};
+
+TEST_P(OwnPercentCell, marksTheFiguresOwnInOneCell)
+{
+    EXPECT_EQ(ownPercentCellText(GetParam().own), GetParam().text);
+}
+
+#define ENDASH "\xE2\x80\x93"
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, OwnPercentCell,
+    ::testing::Values(CellCase{"twoFiguresEach", {50, 30, 20}, "egen 50" ENDASH "30" ENDASH "20"},
+                      CellCase{"hundredAndNoughts", {100, 0, 0}, "egen 100" ENDASH "0" ENDASH "0"},
+                      CellCase{"oneFigureBetween", {45, 5, 50}, "egen 45" ENDASH "5" ENDASH "50"}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(OwnPercentTexts, descriptionSetsTheOwnBesideTheOdds)
 {

@@ -217,19 +217,31 @@ void MatchTable::showMatch(int row, const DrawMatch& match, const std::optional<
         setItem(row, kFirstPublic + column, folket);
         if (!own) {
             setItem(row, kFirstOdds + column, cell(qt(oddsText(match, kSigns[s])), Qt::AlignRight));
-            continue;
         }
-        // The player's own figures, set apart from odds by their ground and "%"; what they
-        // stand for instead of is said whole in the tooltip and to a screen reader.
-        auto* figure = cell(qt(ownPercentCellText(*own, kSigns[s])), Qt::AlignRight);
-        const QString description = qt(ownPercentDescription(*own, match));
-        QFont italic = font();
-        italic.setItalic(true);
-        figure->setFont(italic);
-        figure->setBackground(kOwn);
-        figure->setToolTip(plainToolTip(description));
-        figure->setData(Qt::AccessibleTextRole, description);
-        setItem(row, kFirstOdds + column, figure);
+    }
+    if (!own) {
+        // The row is filled anew over what it showed before, perhaps the player's figures.
+        if (columnSpan(row, kFirstOdds) > 1) {
+            setSpan(row, kFirstOdds, 1, 1);
+        }
+        return;
+    }
+    // The player's own figures in one cell across the odds, marked as his and set apart by
+    // their ground; what they stand for instead of is said whole in the tooltip and to a
+    // screen reader.
+    setSpan(row, kFirstOdds, 1, 3);
+    auto* figure = cell(qt(ownPercentCellText(*own)), Qt::AlignHCenter);
+    const QString description = qt(ownPercentDescription(*own, match));
+    QFont italic = font();
+    italic.setItalic(true);
+    figure->setFont(italic);
+    figure->setBackground(kOwn);
+    figure->setToolTip(plainToolTip(description));
+    figure->setData(Qt::AccessibleTextRole, description);
+    setItem(row, kFirstOdds, figure);
+    // Hidden under the span, they would still be read out.
+    for (int column = kFirstOdds + 1; column < kFirstOdds + 3; ++column) {
+        delete takeItem(row, column);
     }
 }
 

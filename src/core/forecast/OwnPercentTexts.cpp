@@ -10,6 +10,8 @@ namespace trivane {
 
 namespace {
 
+constexpr std::string_view kEnDash = "\xE2\x80\x93";
+
 std::string percentText(int percent)
 {
     return std::to_string(percent) + std::string(kNoBreakSpace) + "%";
@@ -98,9 +100,13 @@ std::string ownPercentFault(int match)
            " ska vara tre heltal som tillsammans blir 100";
 }
 
-std::string ownPercentCellText(const OwnPercent& own, Sign sign)
+std::string ownPercentCellText(const OwnPercent& own)
 {
-    return percentText(own[static_cast<std::size_t>(sign)]);
+    std::string out = "egen ";
+    for (std::size_t s = 0; s < own.size(); ++s) {
+        out += (s > 0 ? std::string(kEnDash) : std::string()) + std::to_string(own[s]);
+    }
+    return out;
 }
 
 std::string ownPercentDescription(const OwnPercent& own, const DrawMatch& match)

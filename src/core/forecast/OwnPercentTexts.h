@@ -26,8 +26,8 @@ std::optional<OwnPercent> parseOwnPercent(std::string_view one, std::string_view
 // "Procenten för match 5 ska vara tre heltal som tillsammans blir 100", for match 1..13.
 std::string ownPercentFault(int match);
 
-// "50 %": the odds cell of a match with the player's own percentages.
-std::string ownPercentCellText(const OwnPercent& own, Sign sign);
+// "egen 50–30–20": the one cell across the odds of a match with the player's own percentages.
+std::string ownPercentCellText(const OwnPercent& own);
 
 // "Egna procent: 50 % 1, 30 % X, 20 % 2; oddsen säger 45 %, 29 %, 26 %" (the odds' figures
 // as oddsPercent gives them), or "…; odds saknas" for a match without odds: the tooltip and
