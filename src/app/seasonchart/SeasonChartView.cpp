@@ -56,7 +56,10 @@ SeasonChartView::SeasonChartView(QWidget* parent)
         line->attachAxis(m_kronor);
     }
     chart->legend()->setAlignment(Qt::AlignBottom);
+    // The view was made with a chart of its own, which it lets go of here: it is ours to delete.
+    QChart* const unused = this->chart();
     setChart(chart);
+    delete unused;
     applyFont();
 }
 
