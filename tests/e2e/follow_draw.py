@@ -3,68 +3,27 @@
 """Follows draw 4900 on a Saturday in the real program, through the menu, against an operator on
 127.0.0.1 that answers the draw at half time, then settled, then its result. Run inside a D-Bus
 session on a virtual X display (under_xvfb.sh)."""
-import datetime
-import http.server
-import json
-import os
 import sys
-import threading
 
 import pyatspi
 
+from loopback_operator import LoopbackOperator, read
 from realwindow import RealWindow
 
 program, work = sys.argv[1], sys.argv[2]
-data = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "operator")
 
-
-def read(name):
-    return open(os.path.join(data, name), "rb").read()
-
-
-saturday = datetime.date.today() + datetime.timedelta(days=(5 - datetime.date.today().weekday()) % 7 or 7)
-calendar = json.dumps({"resultDates": [{"drawNumber": 4900, "drawState": "Open",
-                                        "closeDate": saturday.isoformat() + "T15:59:00+01:00"}]})
 # What the operator answers now; the script moves the draw on.
-state = {"draw": read("draw-4900-at-half-time.json"), "result": None}
-asked = {"draw": 0}
-lock = threading.Lock()
-
-
-class Operator(http.server.BaseHTTPRequestHandler):
-    def do_GET(self):
-        with lock:
-            if self.path.startswith("/draw/1/results/datepicker/"):
-                body = calendar.encode()
-            elif self.path == "/draw/1/stryktipset/draws":
-                body = json.dumps({"draws": []}).encode()
-            elif self.path == "/draw/1/stryktipset/draws/4900":
-                asked["draw"] += 1
-                body = state["draw"]
-            elif self.path == "/draw/1/stryktipset/draws/4900/result":
-                body = state["result"]
-            else:
-                body = None
-        self.send_response(200 if body is not None else 404)
-        body = body if body is not None else b"{}"
-        self.send_header("Content-Type", "application/json")
-        self.send_header("Content-Length", str(len(body)))
-        self.end_headers()
-        self.wfile.write(body)
-
-    def log_message(self, *args):
-        pass
+state = {"/draw/1/stryktipset/draws/4900": read("draw-4900-at-half-time.json"),
+         "/draw/1/stryktipset/draws/4900/result": None}
+operator = LoopbackOperator(4900, state.get)
 
 
 def draw_requests():
-    with lock:
-        return asked["draw"]
+    return operator.asked("/draw/1/stryktipset/draws/4900")
 
 
-server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Operator)
-threading.Thread(target=server.serve_forever, daemon=True).start()
 w = RealWindow(program, work, environment={
-    "TRIVANE_API_URL": "http://127.0.0.1:%d" % server.server_address[1],
+    "TRIVANE_API_URL": operator.url,
     "TRIVANE_FOLLOW_SECONDS": "1"})
 w.wait_for_window()
 
@@ -116,11 +75,11 @@ w.wait_until("following switched on again did not ask",
              lambda: (draw_requests() > before, draw_requests()))
 
 # Settled: the whole row from the scores, then the result and its payout, once.
-with lock:
-    state["draw"] = read("draw-4900-finalized.json")
+with operator.lock:
+    state["/draw/1/stryktipset/draws/4900"] = read("draw-4900-finalized.json")
 w.expect_label("Resultat match 13", "X", "the result row did not follow the settled draw")
-with lock:
-    state["result"] = read("result-4900.json")
+with operator.lock:
+    state["/draw/1/stryktipset/draws/4900/result"] = read("result-4900.json")
 payout = w.close_message()
 if "Omgång 4900" not in payout:
     w.fail("the payout box says %r" % payout)

@@ -2,51 +2,23 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Plays one week in the real program with real mouse clicks, finding every control over the
 desktop accessibility bus. Run inside a D-Bus session on a virtual X display (under_xvfb.sh)."""
-import datetime
-import http.server
-import json
 import os
 import subprocess
 import sys
-import threading
 import time
 
 import pyatspi
 
+from loopback_operator import LoopbackOperator, read
 from realwindow import RealWindow
 
 program, work = sys.argv[1], sys.argv[2]
-data = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "operator")
 
-# The operator on 127.0.0.1: a calendar whose next close is Saturday, and draw 4973's result.
-saturday = datetime.date.today() + datetime.timedelta(days=(5 - datetime.date.today().weekday()) % 7 or 7)
-calendar = json.dumps({"resultDates": [{"drawNumber": 4973, "drawState": "Open",
-                                        "closeDate": saturday.isoformat() + "T15:59:00+01:00"}]})
-routes = {"/draw/1/stryktipset/draws": json.dumps({"draws": []}).encode(),
-          "/draw/1/stryktipset/draws/4970": open(os.path.join(data, "draw-4970.json"), "rb").read(),
-          "/draw/1/stryktipset/draws/4973/result":
-              open(os.path.join(data, "result-4973.json"), "rb").read()}
-
-
-class Operator(http.server.BaseHTTPRequestHandler):
-    def do_GET(self):
-        body = calendar.encode() if self.path.startswith("/draw/1/results/datepicker/") \
-            else routes.get(self.path)
-        self.send_response(200 if body is not None else 404)
-        body = body if body is not None else b"{}"
-        self.send_header("Content-Type", "application/json")
-        self.send_header("Content-Length", str(len(body)))
-        self.end_headers()
-        self.wfile.write(body)
-
-    def log_message(self, *args):
-        pass
-
-
-server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Operator)
-threading.Thread(target=server.serve_forever, daemon=True).start()
-w = RealWindow(program, work, environment={
-    "TRIVANE_API_URL": "http://127.0.0.1:%d" % server.server_address[1]})
+# The operator on 127.0.0.1: draw 4970's matches and draw 4973's result.
+routes = {"/draw/1/stryktipset/draws/4970": read("draw-4970.json"),
+          "/draw/1/stryktipset/draws/4973/result": read("result-4973.json")}
+operator = LoopbackOperator(4973, routes.get)
+w = RealWindow(program, work, environment={"TRIVANE_API_URL": operator.url})
 
 
 def list_colour(coupon, screenshot):

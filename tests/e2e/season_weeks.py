@@ -8,64 +8,32 @@ operator on 127.0.0.1, and reads them back in "Mina veckor" over the accessibili
 Then "Hämta saknade resultat" settles week 2 and leaves week 3 as it was. Run inside a D-Bus
 session on a virtual X display (under_xvfb.sh)."""
 import datetime
-import http.server
 import json
 import os
 import sys
-import threading
 
 import pyatspi
 
+from loopback_operator import LoopbackOperator, read
 from realwindow import RealWindow
 
 program, work = sys.argv[1], sys.argv[2]
-data = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "operator")
-
-
-def read(name):
-    return open(os.path.join(data, name), "rb").read()
-
 
 # Draw 4970's result: draw 4973's row and prizes under 4970's number and close of play.
 result = json.loads(read("result-4973.json"))
 result["result"]["drawNumber"] = 4970
 result["result"]["regCloseTime"] = "2026-09-12T15:59:00+02:00"
-saturday = datetime.date.today() + datetime.timedelta(days=(5 - datetime.date.today().weekday()) % 7 or 7)
-calendar = json.dumps({"resultDates": [{"drawNumber": 4973, "drawState": "Open",
-                                        "closeDate": saturday.isoformat() + "T15:59:00+01:00"}]})
-routes = {"/draw/1/stryktipset/draws": json.dumps({"draws": []}).encode(),
-          "/draw/1/stryktipset/draws/4970": read("draw-4970.json"),
+routes = {"/draw/1/stryktipset/draws/4970": read("draw-4970.json"),
           "/draw/1/stryktipset/draws/4970/result": json.dumps(result).encode()}
-asked = []
-lock = threading.Lock()
-
-
-class Operator(http.server.BaseHTTPRequestHandler):
-    def do_GET(self):
-        with lock:
-            asked.append(self.path)
-        body = calendar.encode() if self.path.startswith("/draw/1/results/datepicker/") \
-            else routes.get(self.path)
-        self.send_response(200 if body is not None else 404)
-        body = body if body is not None else b"{}"
-        self.send_header("Content-Type", "application/json")
-        self.send_header("Content-Length", str(len(body)))
-        self.end_headers()
-        self.wfile.write(body)
-
-    def log_message(self, *args):
-        pass
+operator = LoopbackOperator(4973, routes.get)
 
 
 def result_requests():
-    with lock:
-        return asked.count("/draw/1/stryktipset/draws/4970/result")
+    return operator.asked("/draw/1/stryktipset/draws/4970/result")
 
 
-server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Operator)
-threading.Thread(target=server.serve_forever, daemon=True).start()
 # One season for the three runs: the data folder is shared, each week's folder its own.
-environment = {"TRIVANE_API_URL": "http://127.0.0.1:%d" % server.server_address[1],
+environment = {"TRIVANE_API_URL": operator.url,
                "XDG_DATA_HOME": os.path.join(work, "data")}
 
 
