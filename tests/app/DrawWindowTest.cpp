@@ -143,15 +143,6 @@ QStringList headingLines(const WindowFixture& f)
     return lines;
 }
 
-QStringList chanceLines(const WindowFixture& f)
-{
-    QStringList lines;
-    for (const char* name : {"chanceHeading", "chance13", "chance12", "chance11", "chance10"}) {
-        lines << f.label(QString::fromLatin1(name))->text();
-    }
-    return lines;
-}
-
 // A match's row in the table: names, the public's 1 X 2, the odds' 1 X 2.
 QStringList rowTexts(const WindowFixture& f, int match)
 {
@@ -169,7 +160,7 @@ QStringList screen(const WindowFixture& f)
                      QString::number(f.window()->width()),
                      QString::number(action(f, "showDrawAction")->isEnabled()),
                      QString::number(action(f, "showDrawAction")->isChecked())};
-    seen << headingLines(f) << chanceLines(f);
+    seen << headingLines(f) << f.chanceLines();
     for (int m = 1; m <= 13; ++m) {
         seen << f.signCodeLabel(m)->text() << f.matchNumberLabel(m)->accessibleDescription();
         if (table(f)->item(m - 1, 0) != nullptr) {
@@ -551,7 +542,7 @@ void DrawWindowTest::drawRead()
         headers << table(f)->horizontalHeaderItem(column)->text();
     }
     QCOMPARE(headers, QStringList({"1", "X", "2", "1", "X", "2"}));
-    QCOMPARE(chanceLines(f)[0], QStringLiteral("Chans enligt oddsen"));
+    QCOMPARE(f.chanceLines()[0], QStringLiteral("Chans enligt oddsen"));
 }
 
 void DrawWindowTest::panelZoomsWithTheForm_data()
@@ -753,7 +744,7 @@ void DrawWindowTest::chanceFollowsTheSliders()
     // Away from the signs wanted and back, one slider move at a time, with no "Klar".
     f.setSignSlider(1, f.signSlider(1)->value() + 3);
     setSigns(f, signs);
-    QCOMPARE(chanceLines(f), lines);
+    QCOMPARE(f.chanceLines(), lines);
     QCOMPARE(f.statusText(), QString());
 }
 
@@ -1057,7 +1048,7 @@ void DrawWindowTest::panelFollowsTheViewMenuAndTheWeek()
     QVERIFY(show->isChecked());
     QVERIFY(panel(f)->isVisible());
     QTRY_COMPARE(f.window()->width(), withPanel);
-    QCOMPARE(chanceLines(f)[1], QStringLiteral("13 rätt: –"));
+    QCOMPARE(f.chanceLines()[1], QStringLiteral("13 rätt: –"));
 
     // A report is another week: its draw is gone, and the panel with it.
     QVERIFY(f.window()->openReport(testDataPath(QStringLiteral("reports/startup.txt"))));
@@ -1079,7 +1070,7 @@ void DrawWindowTest::reportJustWrittenKeepsTheDraw()
     f.click(f.klarButton());
     const QString report = f.dir().filePath(QStringLiteral("Trivane-260909.txt"));
     QCOMPARE(f.statusText(), QStringLiteral("Sparat: ") + report);
-    const QStringList chance = chanceLines(f);
+    const QStringList chance = f.chanceLines();
 
     // Through the menu, as the player does: the report made on Wednesday is the draw's week.
     FileDialog::setNextFileName(report);
@@ -1088,7 +1079,7 @@ void DrawWindowTest::reportJustWrittenKeepsTheDraw()
     QVERIFY(panel(f)->isVisible());
     QVERIFY(action(f, "showDrawAction")->isChecked());
     QCOMPARE(f.label(QStringLiteral("drawHeading"))->text(), QStringLiteral("Omgång 4970"));
-    QCOMPARE(chanceLines(f), chance);
+    QCOMPARE(f.chanceLines(), chance);
     QVERIFY(f.couponList(1)->isVisible());
     QCOMPARE(catcher.texts(), QStringList());
 }

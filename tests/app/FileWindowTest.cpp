@@ -28,19 +28,10 @@
 
 namespace {
 
-QStringList signCodes(const WindowFixture& f)
-{
-    QStringList codes;
-    for (int m = 1; m <= 13; ++m) {
-        codes << f.signCodeLabel(m)->text();
-    }
-    return codes;
-}
-
 // What the player sees of the week, to prove a refusal changed nothing.
 QStringList screen(const WindowFixture& f)
 {
-    QStringList seen = signCodes(f);
+    QStringList seen = f.signCodes();
     for (int m = 1; m <= 13; ++m) {
         seen << QString::number(f.signSlider(m)->value()) << f.resultLabel(m)->text();
     }
@@ -297,7 +288,7 @@ void FileWindowTest::openedReportGoesOnAsAfterKlar()
     MessageCatcher catcher;
     QVERIFY(f.window()->openReport(path));
     QVERIFY(catcher.seen().isEmpty());
-    QCOMPARE(signCodes(f), codes);
+    QCOMPARE(f.signCodes(), codes);
     QVERIFY(f.couponList(1)->isVisible());
     QCOMPARE(f.couponList(1)->item(0)->text(), firstCellOfCoupon1);
     QVERIFY(f.guaranteeList()->isVisible());
@@ -532,7 +523,7 @@ void FileWindowTest::fileOnTheCommandLineOpensOnceShown()
     bool windowShownUnderBox = false;
     MessageCatcher catcher([&] { windowShownUnderBox = f.window()->isVisible(); });
     f.window()->openReportOnceShown(*line.file);
-    QCOMPARE(signCodes(f).front(), QStringLiteral("S1  ")); // not before the event loop runs
+    QCOMPARE(f.signCodes().front(), QStringLiteral("S1  ")); // not before the event loop runs
     QTRY_COMPARE(catcher.texts().size() + (f.statusText().isEmpty() ? 0 : 1), 1);
     QCOMPARE(f.statusText(), status.isEmpty() ? QString() : status.arg(path));
     QStringList expected;

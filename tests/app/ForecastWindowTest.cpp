@@ -45,22 +45,6 @@ QLineEdit* turnoverField(const WindowFixture& f)
     return f.control<QLineEdit>(QStringLiteral("closingTurnover"));
 }
 
-QStringList expectedLines(const WindowFixture& f)
-{
-    QStringList lines;
-    for (const char* name : {"expectedHeading", "expected13", "expected12", "expected11",
-                             "expected10", "expectedTotal"}) {
-        lines << f.label(QString::fromLatin1(name))->text();
-    }
-    return lines;
-}
-
-// The expected payout's lines once they are worked out for what the window shows: not greyed.
-QStringList currentExpectedLines(const WindowFixture& f)
-{
-    return f.label(QStringLiteral("expectedTotal"))->isEnabled() ? expectedLines(f) : QStringList();
-}
-
 QStringList prognosisLines(const WindowFixture& f)
 {
     QStringList lines;
@@ -261,11 +245,11 @@ void ForecastWindowTest::expectedPayoutFollowsTheSigns()
     // An open draw from a file, and nothing typed before: the field waits for a figure.
     QCOMPARE(turnoverField(f)->text(), QString());
     QCOMPARE(turnoverField(f)->accessibleName(), QStringLiteral("Omsättning vid spelstopp"));
-    QCOMPARE(expectedLines(f), withoutFigures(QStringLiteral(
-                                   "Förväntad utdelning: ange omsättningen vid spelstopp")));
+    QCOMPARE(f.expectedLines(), withoutFigures(QStringLiteral(
+                                    "Förväntad utdelning: ange omsättningen vid spelstopp")));
     typeTurnover(f, QStringLiteral("20000000"));
     f.setSignCodes(signs);
-    QTRY_COMPARE(currentExpectedLines(f), lines);
+    QTRY_COMPARE(f.currentExpectedLines(), lines);
     // Grouped as the panel writes numbers once the player leaves the field.
     emit turnoverField(f)->editingFinished();
     QCOMPARE(turnoverField(f)->text(), "20" + kNbsp + "000" + kNbsp + "000");
@@ -288,11 +272,12 @@ void ForecastWindowTest::fieldThatGivesNoTurnover()
     QVERIFY(f.window()->openDrawFile(testDataPath(QStringLiteral("operator/draw-4970.json"))));
     typeTurnover(f, QStringLiteral("20000000"));
     f.setSignCodes(kHedged);
-    QTRY_COMPARE(currentExpectedLines(f), kHedgedFigures);
+    QTRY_COMPARE(f.currentExpectedLines(), kHedgedFigures);
     typeTurnover(f, typed);
     // Said at once, with no figures left standing.
-    QCOMPARE(currentExpectedLines(f), withoutFigures(QStringLiteral(
-                                          "Förväntad utdelning: ange omsättningen vid spelstopp")));
+    QCOMPARE(
+        f.currentExpectedLines(),
+        withoutFigures(QStringLiteral("Förväntad utdelning: ange omsättningen vid spelstopp")));
     QCOMPARE(turnoverField(f)->text(), typed);
     QCOMPARE(catcher.texts(), QStringList());
 }
@@ -304,24 +289,24 @@ void ForecastWindowTest::overtakenFiguresAreDropped()
     QVERIFY(f.window()->openDrawFile(testDataPath(QStringLiteral("operator/draw-4970.json"))));
     typeTurnover(f, QStringLiteral("20000000"));
     f.setSignCodes(kHedged);
-    QTRY_COMPARE(currentExpectedLines(f), kHedgedFigures);
+    QTRY_COMPARE(f.currentExpectedLines(), kHedgedFigures);
 
     // A change of turnover, then of the signs, before either is worked out: the old figures
     // stay, greyed, and only the last change's figures ever show as current.
     typeTurnover(f, QStringLiteral("30000000"));
-    QCOMPARE(expectedLines(f), kHedgedFigures);
+    QCOMPARE(f.expectedLines(), kHedgedFigures);
     QVERIFY(!f.label(QStringLiteral("expectedTotal"))->isEnabled());
     typeTurnover(f, QStringLiteral("20000000"));
     f.setSignCodes(kFourHedges);
-    QCOMPARE(expectedLines(f), kHedgedFigures);
+    QCOMPARE(f.expectedLines(), kHedgedFigures);
     QVERIFY(!f.label(QStringLiteral("expected13"))->isEnabled());
     QDeadlineTimer deadline(10000);
-    while (currentExpectedLines(f) != kFourHedgesFigures && !deadline.hasExpired()) {
-        const QStringList shown = currentExpectedLines(f);
+    while (f.currentExpectedLines() != kFourHedgesFigures && !deadline.hasExpired()) {
+        const QStringList shown = f.currentExpectedLines();
         QVERIFY2(shown.isEmpty(), qPrintable(shown.join(QLatin1Char('|'))));
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
-    QCOMPARE(currentExpectedLines(f), kFourHedgesFigures);
+    QCOMPARE(f.currentExpectedLines(), kFourHedgesFigures);
     QCOMPARE(catcher.texts(), QStringList());
 }
 
@@ -335,20 +320,20 @@ void ForecastWindowTest::redrawKeepsTheFiguresWorkedOut()
     QVERIFY(f.window()->openDrawFile(testDataPath(QStringLiteral("operator/draw-4970.json"))));
     typeTurnover(f, QStringLiteral("20000000"));
     f.setSignCodes(kHedged);
-    QTRY_COMPARE(currentExpectedLines(f), kHedgedFigures);
+    QTRY_COMPARE(f.currentExpectedLines(), kHedgedFigures);
     const auto hedged = workedOut.last().at(0).value<ExpectedPayoutWorker::Job>();
     const qsizetype answered = workedOut.count();
 
     // Redrawn for the same signs, draw and turnover: the figures stand as they are, not greyed.
     f.zoomTo(125);
-    QCOMPARE(currentExpectedLines(f), kHedgedFigures);
+    QCOMPARE(f.currentExpectedLines(), kHedgedFigures);
     f.click(f.klarButton());
     f.click(f.rattaButton());
-    QCOMPARE(currentExpectedLines(f), kHedgedFigures);
+    QCOMPARE(f.currentExpectedLines(), kHedgedFigures);
     // Once the next change is worked out, anything asked for meanwhile has come back: nothing
     // for the figures already shown.
     f.setSignCodes(kFourHedges);
-    QTRY_COMPARE(currentExpectedLines(f), kFourHedgesFigures);
+    QTRY_COMPARE(f.currentExpectedLines(), kFourHedgesFigures);
     for (qsizetype i = answered; i < workedOut.count(); ++i) {
         QVERIFY(workedOut.at(i).at(0).value<ExpectedPayoutWorker::Job>() != hedged);
     }
@@ -364,7 +349,7 @@ void ForecastWindowTest::typedTurnoverIsOfferedNextTime()
     f.restartWindow();
     QVERIFY(f.window()->openDrawFile(testDataPath(QStringLiteral("operator/draw-4970.json"))));
     QCOMPARE(turnoverField(f)->text(), "20" + kNbsp + "000" + kNbsp + "000");
-    QTRY_COMPARE(currentExpectedLines(f), figures("9", "5", "5", "9", "28", "80", "0,35"));
+    QTRY_COMPARE(f.currentExpectedLines(), figures("9", "5", "5", "9", "28", "80", "0,35"));
 }
 
 void ForecastWindowTest::turnoverOfAFetchedDraw_data()
@@ -678,7 +663,7 @@ void ForecastWindowTest::windowClosedWhileWorking()
     f.restartWindow();
     QCoreApplication::processEvents();
     QVERIFY(f.window()->openDrawFile(testDataPath(QStringLiteral("operator/draw-4970.json"))));
-    QTRY_COMPARE(currentExpectedLines(f), figures("9", "5", "5", "9", "28", "80", "0,35"));
+    QTRY_COMPARE(f.currentExpectedLines(), figures("9", "5", "5", "9", "28", "80", "0,35"));
 }
 
 void ForecastWindowTest::blocksFitThePanelAtEveryZoom_data()
@@ -700,7 +685,7 @@ void ForecastWindowTest::blocksFitThePanelAtEveryZoom()
     f.click(f.klarButton());
     f.click(f.rattaButton());
     f.zoomTo(percent);
-    QTRY_COMPARE(currentExpectedLines(f), kHedgedFigures);
+    QTRY_COMPARE(f.currentExpectedLines(), kHedgedFigures);
     // Every line whole inside the panel, the chance and the prognosis side by side.
     QWidget* content = f.control<QWidget>(QStringLiteral("drawPanelContent"));
     for (const char* name : {"chance10", "prognosis13", "prognosis10", "expectedHeading",

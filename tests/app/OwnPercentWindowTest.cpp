@@ -161,30 +161,6 @@ QLineEdit* field(const WindowFixture& f, const char* name)
     return f.control<QLineEdit>(QString::fromLatin1(name));
 }
 
-QStringList expectedLines(const WindowFixture& f)
-{
-    QStringList lines;
-    for (const char* name : {"expectedHeading", "expected13", "expected12", "expected11",
-                             "expected10", "expectedTotal"}) {
-        lines << f.label(QString::fromLatin1(name))->text();
-    }
-    return lines;
-}
-
-QStringList currentExpectedLines(const WindowFixture& f)
-{
-    return f.label(QStringLiteral("expectedTotal"))->isEnabled() ? expectedLines(f) : QStringList();
-}
-
-QStringList chanceLines(const WindowFixture& f)
-{
-    QStringList lines;
-    for (const char* name : {"chanceHeading", "chance13", "chance12", "chance11", "chance10"}) {
-        lines << f.label(QString::fromLatin1(name))->text();
-    }
-    return lines;
-}
-
 QString settingsFile(const WindowFixture& f)
 {
 #ifdef Q_OS_WIN
@@ -396,7 +372,7 @@ void OwnPercentWindowTest::cancelLeavesAllAsItWas()
     MessageCatcher catcher;
     QVERIFY(f.window()->openDrawFile(testDataPath(QStringLiteral("operator/draw-4970.json"))));
     ownFifth(f);
-    const QStringList chance = chanceLines(f);
+    const QStringList chance = f.chanceLines();
     const EditorPlayer player(
         [](OwnPercentDialog& e) {
             typeRow(e, 5, {"60", "20", "20"});
@@ -409,7 +385,7 @@ void OwnPercentWindowTest::cancelLeavesAllAsItWas()
     QVERIFY(!player.run().stayedOpen);
     QCOMPARE(oddsCells(f, 5), QStringList({own("50", "30", "20")}));
     QCOMPARE(oddsCells(f, 2), QStringList({"2,05", "3,60", "3,85"}));
-    QCOMPARE(chanceLines(f), chance);
+    QCOMPARE(f.chanceLines(), chance);
     QCOMPARE(catcher.texts(), QStringList());
 }
 
@@ -520,7 +496,7 @@ void OwnPercentWindowTest::theChanceAndTheMarksFollowThem()
     });
     openEditor(f);
     QVERIFY(!player.run().stayedOpen);
-    QCOMPARE(chanceLines(f),
+    QCOMPARE(f.chanceLines(),
              QStringList({"Chans enligt oddsen", "13 rätt: " + pct("0,0"),
                           "minst 12 rätt: " + pct("0,0"), "minst 11 rätt: " + pct("100,0"),
                           "minst 10 rätt: " + pct("100,0")}));
@@ -700,7 +676,7 @@ void OwnPercentWindowTest::workedExample()
     QVERIFY(!player.run().stayedOpen);
     type(field(f, "closingTurnover"), turnover);
     type(field(f, "jackpot"), jackpot);
-    QTRY_COMPARE(currentExpectedLines(f), lines);
+    QTRY_COMPARE(f.currentExpectedLines(), lines);
     QCOMPARE(catcher.texts(), QStringList());
 }
 
@@ -735,8 +711,8 @@ void OwnPercentWindowTest::saturdayCountsTheEndedMatches()
     const EditorPlayer player([](OwnPercentDialog& e) { typeRow(e, 1, {"40", "30", "30"}); });
     openEditor(f);
     QVERIFY(!player.run().stayedOpen);
-    QTRY_VERIFY(!currentExpectedLines(f).isEmpty());
-    const QStringList shown = currentExpectedLines(f);
+    QTRY_VERIFY(!f.currentExpectedLines().isEmpty());
+    const QStringList shown = f.currentExpectedLines();
     QCOMPARE(shown.first(), QStringLiteral("Förväntad utdelning just nu (4 matcher slut)"));
     QVERIFY2(!shown.last().contains(kDash), qPrintable(shown.last()));
     type(field(f, "jackpot"), QStringLiteral("15000000"));

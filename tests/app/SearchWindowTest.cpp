@@ -260,15 +260,6 @@ void openDialog(const WindowFixture& f)
     suggestItem(f)->trigger();
 }
 
-QStringList signCodes(const WindowFixture& f)
-{
-    QStringList out;
-    for (int m = 1; m <= 13; ++m) {
-        out << f.signCodeLabel(m)->text();
-    }
-    return out;
-}
-
 QStringList repeated(const QString& text, int times)
 {
     QStringList out;
@@ -400,7 +391,7 @@ void SearchWindowTest::dialogStartsFromTheSigns()
     QVERIFY(!seen.worthShown);
     QCOMPARE(seen.line, QString());
     // "Stäng" changes nothing, and leaves nothing to undo.
-    QCOMPARE(signCodes(f), codes);
+    QCOMPARE(f.signCodes(), codes);
     QVERIFY(suggestItem(f)->isEnabled());
     QCOMPARE(catcher.texts(), QStringList());
 }
@@ -509,7 +500,7 @@ void SearchWindowTest::searchFindsThePlainBestAndUsesIt()
     QCOMPARE(seen.line, QString());
     QVERIFY(seen.useEnabled);
     // Used: the sliders hold it, and the panel says what the dialog said.
-    QCOMPARE(signCodes(f), suggestion);
+    QCOMPARE(f.signCodes(), suggestion);
     QCOMPARE(f.couponList(1)->count(), 0);
     QTRY_COMPARE(f.label(QStringLiteral("expectedTotal"))->text(), "Totalt: " + worth);
     // One step back gives the signs before it, one step on the suggestion again.
@@ -517,10 +508,10 @@ void SearchWindowTest::searchFindsThePlainBestAndUsesIt()
     QAction* redo = f.control<QAction>(QStringLiteral("redoAction"));
     QCOMPARE(undo->text(), QStringLiteral("&Ångra förslaget"));
     undo->trigger();
-    QCOMPARE(signCodes(f), kStartUp);
+    QCOMPARE(f.signCodes(), kStartUp);
     QVERIFY(!undo->isEnabled());
     redo->trigger();
-    QCOMPARE(signCodes(f), suggestion);
+    QCOMPARE(f.signCodes(), suggestion);
     QCOMPARE(catcher.texts(), QStringList());
 }
 
@@ -549,7 +540,7 @@ void SearchWindowTest::theSignsAlreadyTheBest()
              "Förslaget: " + worth("15 185", "80", "189,81"));
     QCOMPARE(seen.yourWorth.split(QLatin1Char('\n')).first(),
              "Dina tecken: " + worth("15 185", "80", "189,81"));
-    QCOMPARE(signCodes(f), best);
+    QCOMPARE(f.signCodes(), best);
     QCOMPARE(catcher.texts(), QStringList());
 }
 
@@ -595,7 +586,7 @@ void SearchWindowTest::cancelLeavesAllAsItWas()
     QCOMPARE(after.line, before.line);
     QCOMPARE(after.suggested, before.suggested);
     QCOMPARE(after.stake, before.stake);
-    QCOMPARE(signCodes(f), kStartUp);
+    QCOMPARE(f.signCodes(), kStartUp);
     QVERIFY(!f.control<QAction>(QStringLiteral("undoAction"))->isEnabled());
     QCOMPARE(catcher.texts(), QStringList());
 }
@@ -615,7 +606,7 @@ void SearchWindowTest::closingMidSearchChangesNothing()
     });
     openDialog(f);
     QVERIFY(searching);
-    QCOMPARE(signCodes(f), kStartUp);
+    QCOMPARE(f.signCodes(), kStartUp);
     QVERIFY(!f.control<QAction>(QStringLiteral("undoAction"))->isEnabled());
     // The window goes on with the week as before.
     f.setSignSlider(1, 10);

@@ -24,15 +24,6 @@ const QStringList kStartUp = {"S1  ", "S1  ", "S1  ", "S1  ", "U1  ", "U1  ", "U
 const QStringList kMixed = {"S1  ", "U X ", "S X2", "U  2", "U1  ", "S1X2", "U X ",
                             "U1  ", "S  2", "U  2", "U1  ", "U X ", "U1  "};
 
-QStringList signCodes(const WindowFixture& f)
-{
-    QStringList codes;
-    for (int m = 1; m <= 13; ++m) {
-        codes << f.signCodeLabel(m)->text();
-    }
-    return codes;
-}
-
 QStringList with(QStringList codes, int match, const QString& code)
 {
     codes[match - 1] = code;
@@ -114,19 +105,19 @@ void UndoWindowTest::eachSliderChangeIsOneStep()
     f.setSignSlider(5, 4); // S1
     f.setSignSlider(7, 2); // U X
     const QStringList both = with(with(kStartUp, 5, "S1  "), 7, "U X ");
-    QCOMPARE(signCodes(f), both);
+    QCOMPARE(f.signCodes(), both);
     QCOMPARE(undo(f)->text(), QStringLiteral("&Ångra tecknet för match 7"));
     undo(f)->trigger();
-    QCOMPARE(signCodes(f), with(kStartUp, 5, "S1  "));
+    QCOMPARE(f.signCodes(), with(kStartUp, 5, "S1  "));
     QCOMPARE(f.signSlider(7)->value(), 1);
     QCOMPARE(undo(f)->text(), QStringLiteral("&Ångra tecknet för match 5"));
     QCOMPARE(redo(f)->text(), QStringLiteral("&Gör om tecknet för match 7"));
     undo(f)->trigger();
-    QCOMPARE(signCodes(f), kStartUp);
+    QCOMPARE(f.signCodes(), kStartUp);
     QVERIFY(!undo(f)->isEnabled());
     redo(f)->trigger();
     redo(f)->trigger();
-    QCOMPARE(signCodes(f), both);
+    QCOMPARE(f.signCodes(), both);
     QCOMPARE(f.signSlider(5)->value(), 4);
     QVERIFY(!redo(f)->isEnabled());
     QCOMPARE(catcher.texts(), QStringList());
@@ -151,10 +142,10 @@ void UndoWindowTest::aSlidersRunOfMovesIsOneStep()
     for (const int value : moves) {
         f.setSignSlider(5, value);
     }
-    QCOMPARE(signCodes(f), with(with(kStartUp, 1, "S1X2"), 5, code));
+    QCOMPARE(f.signCodes(), with(with(kStartUp, 1, "S1X2"), 5, code));
     undo(f)->trigger();
     // The run is taken back whole; a run back where it began was no step, so match 1's goes.
-    QCOMPARE(signCodes(f), step ? with(kStartUp, 1, "S1X2") : kStartUp);
+    QCOMPARE(f.signCodes(), step ? with(kStartUp, 1, "S1X2") : kStartUp);
 }
 
 void UndoWindowTest::theResultRowIsNotInIt()
@@ -171,7 +162,7 @@ void UndoWindowTest::theResultRowIsNotInIt()
     undo(f)->trigger();
     // The signs come back; the result row stays as the player set it, and the coupons of the
     // signs went with the change, as any change of the signs takes them.
-    QCOMPARE(signCodes(f), kStartUp);
+    QCOMPARE(f.signCodes(), kStartUp);
     QCOMPARE(f.resultLabel(3)->text(), QStringLiteral("2"));
     QCOMPARE(f.resultLabel(4)->text(), QStringLiteral("X"));
     QCOMPARE(f.couponList(1)->count(), 0);
@@ -188,7 +179,7 @@ void UndoWindowTest::aNewChangeDropsWhatCouldBeDoneAgain()
     f.setSignSlider(6, 3); // U  2
     QVERIFY(!redo(f)->isEnabled());
     undo(f)->trigger();
-    QCOMPARE(signCodes(f), kStartUp);
+    QCOMPARE(f.signCodes(), kStartUp);
     QVERIFY(!undo(f)->isEnabled());
 }
 
@@ -199,15 +190,15 @@ void UndoWindowTest::aWholeRowIsOneStep()
     f.setSignSlider(2, 3); // U  2, a step before
     EditHistory* history = f.window()->editHistory();
     history->changeSignCodes(row(kMixed), QStringLiteral("förslaget"));
-    QCOMPARE(signCodes(f), kMixed);
+    QCOMPARE(f.signCodes(), kMixed);
     QCOMPARE(f.signSlider(6)->value(), 10);
     QCOMPARE(undo(f)->text(), QStringLiteral("&Ångra förslaget"));
     // The same row again is no step.
     history->changeSignCodes(row(kMixed), QStringLiteral("förslaget"));
     undo(f)->trigger();
-    QCOMPARE(signCodes(f), with(kStartUp, 2, "U  2"));
+    QCOMPARE(f.signCodes(), with(kStartUp, 2, "U  2"));
     redo(f)->trigger();
-    QCOMPARE(signCodes(f), kMixed);
+    QCOMPARE(f.signCodes(), kMixed);
     QCOMPARE(catcher.texts(), QStringList());
 }
 
@@ -222,16 +213,16 @@ void UndoWindowTest::anOpenedReportIsAStep()
     file.close();
     QVERIFY(f.window()->openReport(file.fileName()));
     // Opened as after "Klar": the report's signs and their coupons.
-    QCOMPARE(signCodes(f), kMixed);
+    QCOMPARE(f.signCodes(), kMixed);
     QVERIFY(f.couponList(1)->count() > 0);
     QCOMPARE(undo(f)->text(), QStringLiteral("&Ångra rapportens tecken"));
     undo(f)->trigger();
-    QCOMPARE(signCodes(f), with(kStartUp, 5, "S1  "));
+    QCOMPARE(f.signCodes(), with(kStartUp, 5, "S1  "));
     undo(f)->trigger();
-    QCOMPARE(signCodes(f), kStartUp);
+    QCOMPARE(f.signCodes(), kStartUp);
     redo(f)->trigger();
     redo(f)->trigger();
-    QCOMPARE(signCodes(f), kMixed);
+    QCOMPARE(f.signCodes(), kMixed);
     QCOMPARE(catcher.texts(), QStringList());
 }
 
@@ -245,13 +236,13 @@ void UndoWindowTest::anotherRoomsStepsShareTheHistory()
     QCOMPARE(undo(f)->text(), QStringLiteral("&Ångra omgång 4970 ur säsongen"));
     f.setSignSlider(5, 5); // S X: after another step, a step of its own
     undo(f)->trigger();
-    QCOMPARE(signCodes(f), with(kStartUp, 5, "S1  "));
+    QCOMPARE(f.signCodes(), with(kStartUp, 5, "S1  "));
     QCOMPARE(counter, 1);
     undo(f)->trigger();
     QCOMPARE(counter, 0);
-    QCOMPARE(signCodes(f), with(kStartUp, 5, "S1  "));
+    QCOMPARE(f.signCodes(), with(kStartUp, 5, "S1  "));
     undo(f)->trigger();
-    QCOMPARE(signCodes(f), kStartUp);
+    QCOMPARE(f.signCodes(), kStartUp);
 }
 
 QTEST_MAIN(UndoWindowTest)

@@ -119,6 +119,44 @@ QLabel* WindowFixture::label(const QString& name) const
     return control<QLabel>(name);
 }
 
+QStringList WindowFixture::signCodes() const
+{
+    QStringList codes;
+    for (int m = 1; m <= 13; ++m) {
+        codes << signCodeLabel(m)->text();
+    }
+    return codes;
+}
+
+namespace {
+
+QStringList labelTexts(const WindowFixture& f, std::initializer_list<const char*> names)
+{
+    QStringList texts;
+    for (const char* name : names) {
+        texts << f.label(QString::fromLatin1(name))->text();
+    }
+    return texts;
+}
+
+} // namespace
+
+QStringList WindowFixture::chanceLines() const
+{
+    return labelTexts(*this, {"chanceHeading", "chance13", "chance12", "chance11", "chance10"});
+}
+
+QStringList WindowFixture::expectedLines() const
+{
+    return labelTexts(*this, {"expectedHeading", "expected13", "expected12", "expected11",
+                              "expected10", "expectedTotal"});
+}
+
+QStringList WindowFixture::currentExpectedLines() const
+{
+    return label(QStringLiteral("expectedTotal"))->isEnabled() ? expectedLines() : QStringList();
+}
+
 QAbstractButton* WindowFixture::klarButton() const
 {
     return control<QAbstractButton>(FormNames::klarButton());

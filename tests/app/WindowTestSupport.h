@@ -109,6 +109,14 @@ public:
     QLabel* statusLabel() const;
     QString statusText() const;
 
+    // What the window shows, as the tests compare it.
+    QStringList signCodes() const; // the 13 codes under the sign sliders: "S1  ", "U X ", ...
+    QStringList chanceLines() const;
+    QStringList expectedLines() const;
+    // The expected payout's lines once they are worked out for what the window shows (not
+    // greyed); none while greyed.
+    QStringList currentExpectedLines() const;
+
     // Clicks a button as the player does; a hidden or missing one fails the test.
     void click(QAbstractButton* button) const;
     void setSignSlider(int match, int value) const;
