@@ -967,8 +967,14 @@ void DrawWindowTest::refusedAnswersChangeNothing()
     QVERIFY(before.contains(QStringLiteral("Brommapojkarna – Hammarby")));
     FetchDriver driver;
     driver.cancelProgress = cancel;
-    // A short time-out for the fetch only, once the look-up has answered however slowly.
-    driver.beforeConfirm = [&f] { f.window()->setNetworkTimeout(300ms); };
+    // A short time-out for the answer that never comes, once the look-up has answered however
+    // slowly. Every other answer has the program's own: on a loaded machine under Wine one from
+    // the loopback server can take longer than a short one, and a player's cancel must win.
+    driver.beforeConfirm = [&f, neverAnswer, cancel] {
+        if (neverAnswer && !cancel) {
+            f.window()->setNetworkTimeout(300ms);
+        }
+    };
     action(f, "fetchDrawAction")->trigger();
     QCOMPARE(driver.prefilled, QStringLiteral("4970"));
     QCOMPARE(catcher.texts(), box.isEmpty() ? QStringList() : QStringList{box});
